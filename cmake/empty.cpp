@@ -1,0 +1,1 @@
+// Lets a target exist that has only headers.
