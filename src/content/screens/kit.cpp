@@ -33,8 +33,7 @@ void AddIconAndLabel(Node face, Vec2 size, const ButtonLook& look) {
 }
 
 Sprite RaysSprite() {
-    static const Sprite sprite = Image::Paint(256, 256, [](Vec2 uv) {
-        const Vec2 fromCenter = (uv - 0.5f) * 2.0f;
+    static const Sprite sprite = Image::Paint({192, 192}, [](Vec2 fromCenter) {
         const float distance = Length(fromCenter);
         const float beam = Clamp01(0.5f + std::sin(12 * std::atan2(fromCenter.y, fromCenter.x)) * distance * 7);
         return kWhite.WithAlpha(Clamp01(1 - distance) * Lerp(1.0f, beam, Clamp01(distance * 3)));
@@ -70,7 +69,8 @@ Object& AdMark(Node parent) {
 }
 
 Panel& Card(Node parent, std::string name, const Box& box, Color color) {
-    return AddPanel(parent, std::move(name), box, {.color = color, .radius = 26, .gradient = 0.16f, .outline = 4, .shadow = 8});
+    return AddPanel(parent, std::move(name), box,
+                    {.color = color, .radius = 26, .gradient = 0.16f, .outline = 4, .shadow = 8});
 }
 
 Panel& Well(Node parent, std::string name, const Box& box) {
@@ -91,8 +91,9 @@ Picture& Rays(Node parent, const Box& box, Color color) {
 }
 
 Label& Ribbon(Node parent, const Box& box, std::string title, Color color) {
-    Panel& band = AddPanel(parent, "Ribbon", box,
-                           {.color = color, .radius = 22, .gradient = 0.3f, .outline = 4, .lip = 7, .gloss = 0.25f, .shadow = 6});
+    Panel& band =
+        AddPanel(parent, "Ribbon", box,
+                 {.color = color, .radius = 22, .gradient = 0.3f, .outline = 4, .lip = 7, .gloss = 0.25f, .shadow = 6});
     band.Self().SetLocalRotation(Euler(0, 0, 1.5f));
     return AddLabel(band, "Title", Stretch({24, 0, 24, 5}), std::move(title), {.size = box.size.y * 0.56f});
 }
@@ -101,15 +102,18 @@ Label& Chip(Node parent, std::string name, const Box& box, std::string icon, std
     const float height = box.size.y;
     Panel& pill = AddPanel(parent, std::move(name), box, {.color = kInk.WithAlpha(0.62f), .radius = kRound});
     const float inset = icon.empty() ? height * 0.35f : height * 1.05f;
-    if (!icon.empty()) AddIcon(pill, At(kMidLeft, {height * 0.22f, 0}, Vec2(height * 0.76f)), std::move(icon), iconColor);
+    if (!icon.empty())
+        AddIcon(pill, At(kMidLeft, {height * 0.22f, 0}, Vec2(height * 0.76f)), std::move(icon), iconColor);
     return AddLabel(pill, "Value", Stretch({inset, 0, height * 0.35f, 0}), std::move(text), {.size = height * 0.62f});
 }
 
 BarParts Bar(Node parent, std::string name, const Box& box, Color color) {
     Panel& track = AddPanel(parent, std::move(name), box, {.color = kNight, .radius = kRound, .outline = 3});
-    Panel& fill = AddPanel(track, "Fill", Stretch(4), {.color = color, .radius = kRound, .gradient = 0.3f, .gloss = 0.3f});
+    Panel& fill =
+        AddPanel(track, "Fill", Stretch(4), {.color = color, .radius = kRound, .gradient = 0.3f, .gloss = 0.3f});
     fill.SetFill(0);
-    return {track.Self(), fill, AddLabel(track, "Text", Stretch({10, 0, 10, 0}), "", {.size = box.size.y * 0.64f, .outline = 0.12f})};
+    return {track.Self(), fill,
+            AddLabel(track, "Text", Stretch({10, 0, 10, 0}), "", {.size = box.size.y * 0.64f, .outline = 0.12f})};
 }
 
 Panel& Cooldown(Node button) {
@@ -143,7 +147,8 @@ ui::TextField& TextField(Node parent, std::string name, const Box& box, std::str
     auto& field = paper.Self().Add<ui::TextField>();
     field.m_label = AddLabel(paper, "Text", Stretch({20, 0, 20, 0}), "", {.size = size, .color = kInk, .outline = 0});
     field.m_placeholder = AddLabel(paper, "Placeholder", Stretch({20, 0, 20, 0}), std::move(placeholder),
-                                   {.size = size, .color = kSlate, .outline = 0}).Self();
+                                   {.size = size, .color = kSlate, .outline = 0})
+                              .Self();
     return field;
 }
 
@@ -164,7 +169,8 @@ WaypointMarker& Marker(Node canvas, std::string name, std::string icon, Color co
     AddIcon(*marker.m_arrow, At(kCenter, {0, icon.empty() ? -62 : -44}, {84, 84}), "arrow_drop_down", color);
     if (!icon.empty()) {
         ButtonFace(marker, "Badge", Sized({64, 64}), {.color = color, .icon = std::move(icon), .round = true})
-            .Self().Add<Pulse>(0.06f, 0.8f);
+            .Self()
+            .Add<Pulse>(0.06f, 0.8f);
     }
     return marker;
 }

@@ -30,7 +30,14 @@ inline constexpr Color kWindow = Color::Hex(0x3F5BD8);
 inline constexpr Color kNight = Color::Hex(0x232B72);  ///< wells and tracks
 
 /// Canvas orders, from the bottom up.
-enum Order { kHudOrder = 0, kHomeOrder = 10, kPopupOrder = 20, kLoadingOrder = 40, kBlockingOrder = 50, kNoticeOrder = 60 };
+enum Order {
+    kHudOrder = 0,
+    kHomeOrder = 10,
+    kPopupOrder = 20,
+    kLoadingOrder = 40,
+    kBlockingOrder = 50,
+    kNoticeOrder = 60
+};
 
 /// What ads may cover: the bottom centre always, the top left corner behind popups, overlays and end screens.
 inline constexpr Vec2 kBannerSize{480, 64};

@@ -25,17 +25,20 @@ constexpr SlotLook kSlots[] = {
 
 void AddKeyHint(Node parent, std::string keyName) {
     const float width = 18 + 11 * float(keyName.size());
-    Panel& cap = AddPanel(parent, "KeyHint", At(kBottom, {0, -13}, {width, 24}), {.color = kInk.WithAlpha(0.8f), .radius = 8});
+    Panel& cap =
+        AddPanel(parent, "KeyHint", At(kBottom, {0, -13}, {width, 24}), {.color = kInk.WithAlpha(0.8f), .radius = 8});
     AddLabel(cap, "Key", Stretch(2), std::move(keyName), {.size = 16, .outline = 0});
 }
 
 Joystick& AddStick(Node hud) {
     auto& stick = AddBox(hud, "Stick", At(kBottomLeft, {}, {390, 360})).Add<Joystick>();
-    Panel& base = AddPanel(stick, "Base", Sized({196, 196}),
-                           {.color = kInk.WithAlpha(0.28f), .radius = kRound, .outline = 4, .outlineColor = kWhite.WithAlpha(0.6f)});
+    Panel& base = AddPanel(
+        stick, "Base", Sized({196, 196}),
+        {.color = kInk.WithAlpha(0.28f), .radius = kRound, .outline = 4, .outlineColor = kWhite.WithAlpha(0.6f)});
     const std::pair<Vec2, const char*> arrows[] = {
         {kTop, "arrow_drop_up"}, {kBottom, "arrow_drop_down"}, {kMidLeft, "arrow_left"}, {kMidRight, "arrow_right"}};
-    for (const auto& [side, icon] : arrows) AddIcon(base, At(side, {}, {52, 52}), icon, kWhite.WithAlpha(0.7f)).m_outline = 0;
+    for (const auto& [side, icon] : arrows)
+        AddIcon(base, At(side, {}, {52, 52}), icon, kWhite.WithAlpha(0.7f)).m_outline = 0;
     AddKeyHint(base, "W A S D");
     stick.m_base = base.Self();
     stick.m_handle = ButtonFace(base, "Handle", Sized({92, 92}), {.color = Color::Hex(0xE6EEFF), .round = true}).Self();
@@ -62,7 +65,8 @@ ButtonEffectLogic& HoldActionButton(Node hud, std::string action, Slot slot, But
 }
 
 ButtonEffectLogic& PauseButton(Node hud) {
-    return Button(hud, "Pause", At(kTopRight, {-20, -18}, {76, 76}), {.color = kBlue, .icon = "pause", .key = Key::Escape});
+    return Button(hud, "Pause", At(kTopRight, {-20, -18}, {76, 76}),
+                  {.color = kBlue, .icon = "pause", .key = Key::Escape});
 }
 
 PlayControls AddPlayControls(Node hud) {

@@ -104,6 +104,15 @@ public:
         if (!found) AbsentReference::Throw();
         return *found;
     }
+    /// Every one on this object itself.
+    template <class T>
+    std::vector<Ref<T>> FindOwn() const {
+        std::vector<Ref<T>> found;
+        for (Hooks* component : m_components) {
+            if (T* match = dynamic_cast<T*>(component)) found.emplace_back(match);
+        }
+        return found;
+    }
     /// On this object or below it, depth first.
     template <class T>
     T* FindInChildren(Search search = Search::All) const {

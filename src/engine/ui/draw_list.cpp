@@ -107,7 +107,8 @@ void DrawList::AddGlyphs(const TextLayout& text, const TextStyle& style, Vec2 ce
 
         Vec2 pen = centre + placed.pen;
         if (isOutline) pen.y -= outline * text.size * kTextDrop / 2;
-        if (placed.shake) pen += Vec2(std::sin(time * 47 + index * 5), std::sin(time * 59 + index * 9)) * text.size * 0.04f;
+        if (placed.shake)
+            pen += Vec2(std::sin(time * 47 + index * 5), std::sin(time * 59 + index * 9)) * text.size * 0.04f;
 
         const AtlasCell& cell = Font::Get().Cell(*placed.glyph);
         const auto corners = Corners({pen + placed.glyph->min * text.size, pen + placed.glyph->max * text.size});
@@ -133,7 +134,9 @@ void DrawList::AddFan(std::span<const Vertex> corners, Shading shading, const Im
 
 std::uint32_t DrawList::Pack(Color color) const {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f) * m_alpha;
-    const auto byte = [&](float channel) { return std::uint32_t(std::clamp(channel, 0.0f, 1.0f) * alpha * 255 + 0.5f); };
+    const auto byte = [&](float channel) {
+        return std::uint32_t(std::clamp(channel, 0.0f, 1.0f) * alpha * 255 + 0.5f);
+    };
     return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | byte(1) << 24;
 }
 

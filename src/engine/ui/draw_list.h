@@ -33,9 +33,9 @@ class DrawList {
 public:
     struct Vertex {
         Vec3 position;
-        Vec2 local;   ///< from a shape's centre, or atlas pixels of a glyph
+        Vec2 local;  ///< from a shape's centre, or atlas pixels of a glyph
         Vec2 uv;
-        Vec4 shape;   ///< half size, radius, outline; a glyph has a negative radius and its outline in atlas pixels
+        Vec4 shape;  ///< half size, radius, outline; a glyph has a negative radius and its outline in atlas pixels
         float softness;
         std::uint32_t fill, line;  ///< premultiplied RGBA
     };

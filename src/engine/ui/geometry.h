@@ -33,8 +33,11 @@ struct Box {
     Vec2 size{0};    ///< added to the distance between the anchors
 };
 
-/// Pins a place of the widget to the same place of its parent: At(kTopRight, {-20, -20}, size) keeps 20 from the corner.
-inline Box At(Vec2 anchor, Vec2 offset, Vec2 size) { return {anchor, anchor, offset + (kCenter - anchor) * size, size}; }
+/// Pins a place of the widget to the same place of its parent: At(kTopRight, {-20, -20}, size) keeps 20 from the
+/// corner.
+inline Box At(Vec2 anchor, Vec2 offset, Vec2 size) {
+    return {anchor, anchor, offset + (kCenter - anchor) * size, size};
+}
 
 /// In the middle of the parent, or wherever the parent's layout puts it.
 inline Box Sized(Vec2 size) { return {.size = size}; }
@@ -57,10 +60,10 @@ inline Box Across(Vec2 anchor, float offsetY, float height, float margin = 0) {
 
 /// A widget as it lies on the screen: its own space has the origin at its centre.
 struct Frame {
-    Vec2 origin{0};  ///< pixels
+    Vec2 origin{0};              ///< pixels
     Vec2 right{1, 0}, up{0, 1};  ///< pixels that one unit of the widget covers
-    Vec2 size{0};    ///< canvas units
-    Rect clip;       ///< pixels
+    Vec2 size{0};                ///< canvas units
+    Rect clip;                   ///< pixels
     float alpha = 1;
 
     Rect Local() const { return Rect::Around(Vec2(0), size); }
@@ -72,7 +75,9 @@ struct Frame {
     Rect Bounds() const { return Rect::Around(origin, glm::abs(right * size.x) + glm::abs(up * size.y)); }
     /// Scaled down to nothing.
     bool IsCollapsed() const { return glm::abs(Area()) < 1e-6f; }
-    bool Contains(Vec2 pixel) const { return !IsCollapsed() && clip.Contains(pixel) && Local().Contains(ToLocal(pixel)); }
+    bool Contains(Vec2 pixel) const {
+        return !IsCollapsed() && clip.Contains(pixel) && Local().Contains(ToLocal(pixel));
+    }
 
 private:
     float Area() const { return right.x * up.y - right.y * up.x; }

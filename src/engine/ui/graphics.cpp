@@ -99,7 +99,8 @@ void Label::Draw(DrawList& list, const Frame& frame) const {
     style.color = GetColor();
     list.Add(layout, style);
     if (m_showsCaret && Wrap(float(Time::RealNow()), 1) < 0.6f) {
-        list.Add({.rect = Rect::Around({layout.endX + 4, 0}, {3, layout.size}), .top = style.color, .bottom = style.color});
+        list.Add(
+            {.rect = Rect::Around({layout.endX + 4, 0}, {3, layout.size}), .top = style.color, .bottom = style.color});
     }
 }
 

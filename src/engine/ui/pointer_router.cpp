@@ -51,9 +51,7 @@ void PointerRouter::Handle(const input::Action& action) {
     switch (action.kind) {
         case Kind::FingerDown: return Press(action.finger, action.position);
         case Kind::FingerMove: return Move(action.finger, action.position);
-        case Kind::FingerUp:
-            Move(action.finger, action.position);
-            return Release(action.finger, true);
+        case Kind::FingerUp: Move(action.finger, action.position); return Release(action.finger, true);
         case Kind::KeyDown: return focused ? EditText(action.key) : PressKey(action.key);
         case Kind::KeyUp:
             if (FingerOf(action.key) != kStickFinger) Release(FingerOf(action.key), true);

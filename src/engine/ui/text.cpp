@@ -14,9 +14,9 @@ constexpr float kShrinkStep = 0.93f;
 constexpr int kMaxShrinkSteps = 30;
 
 constexpr std::pair<std::string_view, Color> kNamedColors[] = {
-    {"red", {1, 0.24f, 0.24f, 1}},   {"green", {0.3f, 1, 0.3f, 1}}, {"blue", {0.3f, 0.6f, 1, 1}},
-    {"yellow", {1, 0.9f, 0.2f, 1}},  {"orange", {1, 0.6f, 0.1f, 1}}, {"purple", {0.75f, 0.4f, 1, 1}},
-    {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},
+    {"red", {1, 0.24f, 0.24f, 1}},  {"green", {0.3f, 1, 0.3f, 1}},  {"blue", {0.3f, 0.6f, 1, 1}},
+    {"yellow", {1, 0.9f, 0.2f, 1}}, {"orange", {1, 0.6f, 0.1f, 1}}, {"purple", {0.75f, 0.4f, 1, 1}},
+    {"white", {1, 1, 1, 1}},        {"black", {0, 0, 0, 1}},
 };
 
 std::optional<Color> ParseColor(std::string_view text) {

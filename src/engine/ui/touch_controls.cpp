@@ -48,7 +48,8 @@ void DragArea::OnEndDrag(const Pointer&) {
 
 bool HoldButton::IsHeld(std::string_view action) {
     bool held = false;
-    TheSystem<Stage>().holdButtons.ForEach([&](HoldButton& button) { held |= button.IsHeld() && button.m_action == action; });
+    TheSystem<Stage>().holdButtons.ForEach(
+        [&](HoldButton& button) { held |= button.IsHeld() && button.m_action == action; });
     return held;
 }
 

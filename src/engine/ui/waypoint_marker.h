@@ -13,7 +13,8 @@ public:
     Ref<Object> m_target;  ///< nothing shows while it is absent or inactive
     Vec3 m_worldOffset{0};
     bool m_hidden = false;
-    Margins m_margins{.left = 40, .top = 40, .right = 40, .bottom = 120};  ///< canvas units that it keeps from the edges
+    Margins m_margins{
+        .left = 40, .top = 40, .right = 40, .bottom = 120};  ///< canvas units that it keeps from the edges
     Ref<Object> m_arrow;  ///< a child drawn pointing down, which is turned towards a target out of view
 
     Frame Place(const Frame& parent) const override;

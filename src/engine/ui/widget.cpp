@@ -59,7 +59,8 @@ void Widget::Resize(Vec2 size, Vec2 fixedPlace) {
 Frame Widget::OnScreen() const { return FrameOf(Self()); }
 
 Frame Widget::Place(const Frame& parent) const {
-    return PlaceAt(parent, ((m_box.anchorMin + m_box.anchorMax) / 2.0f - kCenter) * parent.size + m_box.offset + m_slot);
+    return PlaceAt(parent,
+                   ((m_box.anchorMin + m_box.anchorMax) / 2.0f - kCenter) * parent.size + m_box.offset + m_slot);
 }
 
 Frame Widget::PlaceAt(const Frame& parent, Vec2 center) const {
@@ -79,7 +80,8 @@ Frame Canvas::Place(const Frame&) const {
     const Vec2 ratio = screen / m_referenceSize;
     const float match = m_matchWidthOrHeight.value_or(ratio.y < ratio.x ? 1.0f : 0.0f);
     const float scale = std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
-    return {.origin = screen / 2.0f, .right = {scale, 0}, .up = {0, scale}, .size = screen / scale, .clip = {{}, screen}};
+    return {
+        .origin = screen / 2.0f, .right = {scale, 0}, .up = {0, scale}, .size = screen / scale, .clip = {{}, screen}};
 }
 
 void Canvas::OnEnabled() { TheSystem<Stage>().canvases.Add(*this); }
@@ -104,7 +106,7 @@ Vec2 Layout::Arrange(Vec2 size) const {
     const int columns = m_style.columns > 0 ? m_style.columns : fitting;
     const int along = m_style.flow == Flow::Column ? 1 : 0;
     Vec2 extent{0};
-    for (int i = 0; Item& item : items) {
+    for (int i = 0; Item & item : items) {
         if (m_style.flow == Flow::Grid) {
             item.corner = Vec2(i % columns, i / columns) * pitch;
         } else if (i > 0) {

@@ -1,7 +1,6 @@
 #include "game/foundation/button_effect_logic.h"
 
 #include "engine/tween/tween.h"
-#include "game/foundation/audio_manager.h"
 
 namespace kv {
 namespace {
@@ -17,7 +16,6 @@ void ButtonEffectLogic::SetInitScale(Vec3 scale) {
 }
 
 void ButtonEffectLogic::OnPointerDown(const ui::Pointer& pointer) {
-    if (hasSound && AudioManager::Instance) AudioManager::Instance->PlayButtonClick();
     Button::OnPointerDown(pointer);
     onDown();
     PlayEffect(1, kPressedScale);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/math.h"
+
+namespace kv {
+
+/// A point of view, as one picture is taken from it.
+struct View {
+    View() = default;
+    /// The field of view is vertical, in degrees.
+    View(const Pose& eye, float fieldOfView, float aspect, float nearClip, float farClip);
+    /// For a ready-made matrix, such as the sun's.
+    explicit View(const Mat4& matrix);
+
+    /// False only when the box is wholly out of sight.
+    bool Sees(const Bounds& bounds) const;
+
+    Mat4 viewProjection{1};
+    Vec3 position{0};
+    Vec3 right = kRight, up = kUp, forward = kForward;
+    std::array<Vec4, 6> planes{};  ///< facing inwards
+};
+
+}  // namespace kv
