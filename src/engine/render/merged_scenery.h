@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/gpu_geometry.h"
+#include "engine/render/mesh_view.h"
+
+namespace kv {
+
+/// Notices which mesh views stand still, and merges those near one another into one buffer. Nobody has to say what
+/// is scenery: a view that moves or changes drops out, and must rest longer each time before it is taken back.
+class MergedScenery {
+public:
+    /// The resting views of one part of the world.
+    class Cell {
+    public:
+        const Bounds& GetBounds() const { return m_bounds; }
+        bool CastsShadow() const { return m_members[0]->m_castsShadow; }
+        /// Changes whenever its members do.
+        uint64_t Signature() const { return m_signature; }
+        const GpuGeometry& GetGeometry(Detail detail);
+
+    private:
+        friend class MergedScenery;
+
+        std::vector<const MeshView*> m_members;  // gathered afresh for every picture
+        Bounds m_bounds;
+        uint64_t m_signature = 0, m_builtSignature = 0;
+        std::array<std::optional<GpuGeometry>, 2> m_geometry;
+    };
+
+    /// Sorts the views into cells for one picture, and returns the others.
+    std::vector<const MeshView*> Gather(const RunningList<MeshView>& views);
+    std::map<uint64_t, Cell>& Cells() { return m_cells; }
+
+private:
+    bool IsResting(MeshView& view, bool settleAtOnce);
+
+    std::map<uint64_t, Cell> m_cells;
+    uint64_t m_lastStamp = 0;
+    int64_t m_lastFrame = -2;
+    int m_lastScene = -1;
+};
+
+}  // namespace kv
