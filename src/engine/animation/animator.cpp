@@ -12,7 +12,8 @@ constexpr float kLayerFadeSeconds = 0.1f;
 /// Takes the short way round, so that a finished somersault does not unwind.
 void Blend(Posture& from, const Posture& to, float share, size_t bones) {
     for (size_t i = 0; i < bones; ++i) {
-        for (int axis = 0; axis < 3; ++axis) from[i].turn[axis] += DeltaAngle(from[i].turn[axis], to[i].turn[axis]) * share;
+        for (int axis = 0; axis < 3; ++axis)
+            from[i].turn[axis] += DeltaAngle(from[i].turn[axis], to[i].turn[axis]) * share;
         from[i].shift = Lerp(from[i].shift, to[i].shift, share);
         from[i].scale = Lerp(from[i].scale, to[i].scale, share);
     }
@@ -53,7 +54,8 @@ void Animator::CrossFade(std::string_view state, float seconds) {
 }
 
 bool Animator::IsPlaying(std::string_view state) const {
-    return std::ranges::any_of(m_layers, [&](const Layer& layer) { return layer.home && layer.current.state->name == state; });
+    return std::ranges::any_of(m_layers,
+                               [&](const Layer& layer) { return layer.home && layer.current.state->name == state; });
 }
 
 void Animator::Sample(std::string_view state, float time) {

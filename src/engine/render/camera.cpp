@@ -10,7 +10,8 @@ const View& Camera::CurrentView() const {
     const Pose eye = Self().DrawPose();
     const float aspect = Screen::Size().x / Screen::Size().y;
     const Setting setting{eye.position, eye.rotation, {m_fieldOfView, aspect, m_nearClip, m_farClip}};
-    if (std::exchange(m_viewSetting, setting) != setting) m_view = View(eye, m_fieldOfView, aspect, m_nearClip, m_farClip);
+    if (std::exchange(m_viewSetting, setting) != setting)
+        m_view = View(eye, m_fieldOfView, aspect, m_nearClip, m_farClip);
     return m_view;
 }
 

@@ -34,7 +34,9 @@ Kept& TheKept() {
     return *kept;
 }
 
-float DistanceTo(const Bounds& bounds, Vec3 point) { return Distance(glm::clamp(point, bounds.min, bounds.max), point); }
+float DistanceTo(const Bounds& bounds, Vec3 point) {
+    return Distance(glm::clamp(point, bounds.min, bounds.max), point);
+}
 
 /// One picture of the 3D scene.
 class ScenePicture {
@@ -77,16 +79,21 @@ private:
                         .matrix = mesh.Self().DrawMatrix(),
                         .material = mesh.m_material,
                         .bones = mesh.BoneMatrices(),
-                        .detail = distance > std::clamp(size * kFarSizes, kNearestCoarse, kFarCell * 2) ? Detail::Far : Detail::Near,
+                        .detail = distance > std::clamp(size * kFarSizes, kNearestCoarse, kFarCell * 2) ? Detail::Far
+                                                                                                        : Detail::Near,
                         .distance = Distance(bounds.Center(), m_view.position)};
     }
 
     void SortLoose(const std::vector<const MeshView*>& meshes) {
         for (const MeshView* mesh : meshes) {
             if (std::optional<MeshDraw> draw = Describe(*mesh))
-                (draw->IsSeeThrough() ? m_seeThrough : mesh->IsJointed() ? m_jointed : m_rigid).push_back(std::move(*draw));
+                (draw->IsSeeThrough() ? m_seeThrough
+                 : mesh->IsJointed()  ? m_jointed
+                                      : m_rigid)
+                    .push_back(std::move(*draw));
         }
-        std::ranges::stable_sort(m_rigid, {}, [](const MeshDraw& draw) { return std::pair(draw.mesh->get(), draw.detail); });
+        std::ranges::stable_sort(m_rigid, {},
+                                 [](const MeshDraw& draw) { return std::pair(draw.mesh->get(), draw.detail); });
         std::ranges::stable_sort(m_seeThrough, std::greater{}, &MeshDraw::distance);
     }
 
@@ -105,8 +112,10 @@ private:
             if (distance < m_environment.fogEnd && m_view.Sees(cell.GetBounds())) seen.emplace_back(distance, &cell);
         }
         // Small cells first and then the nearest: what is hidden is never shaded, and floors are mostly underneath.
-        std::ranges::stable_sort(seen, {}, [](const auto& entry) { return entry.first + Length(entry.second->GetBounds().Size()) / 4; });
-        for (const auto& [distance, cell] : seen) m_painter.Merged(cell->GetGeometry(distance > kFarCell ? Detail::Far : Detail::Near));
+        std::ranges::stable_sort(
+            seen, {}, [](const auto& entry) { return entry.first + Length(entry.second->GetBounds().Size()) / 4; });
+        for (const auto& [distance, cell] : seen)
+            m_painter.Merged(cell->GetGeometry(distance > kFarCell ? Detail::Far : Detail::Near));
     }
 
     std::vector<MeshDraw> Outlined(const Outline& outline) const {

@@ -27,7 +27,8 @@ float Opacity(Speck speck, Vec2 p) {
         case Speck::Sparkle: return std::pow(x, 0.55f) + std::pow(y, 0.55f) < 1;
         case Speck::Shard: return p.y > -0.7f - 0.3f * p.x && std::abs(p.x - 0.15f) < (1 - p.y) * 0.38f;
         case Speck::Puff: return Length(Folded(p, 6) - Vec2(0, 0.52f)) < 0.46f || r < 0.6f;
-        case Speck::Heart: return Length(Vec2(x, p.y) - Vec2(0.43f, 0.35f)) < 0.52f || (p.y < 0.1f && x < p.y + 0.85f && x < 0.85f);
+        case Speck::Heart:
+            return Length(Vec2(x, p.y) - Vec2(0.43f, 0.35f)) < 0.52f || (p.y < 0.1f && x < p.y + 0.85f && x < 0.85f);
         case Speck::Flake: {
             const Vec2 f = Folded(p, 6);
             return r < 1 && (f.x < 0.09f || (std::abs(f.y - f.x - 0.5f) < 0.1f && f.x < 0.3f));

@@ -21,7 +21,8 @@ void LineView::Paint(EffectBatch& batch) {
 }
 
 void Trail::Paint(EffectBatch& batch) {
-    if (m_steps.empty() || m_steps.front().time < Time::Now()) m_steps.push_front({Self().DrawPose().position, Time::Now()});
+    if (m_steps.empty() || m_steps.front().time < Time::Now())
+        m_steps.push_front({Self().DrawPose().position, Time::Now()});
     while (m_steps.size() > 1 && Time::Now() - m_steps.back().time > m_seconds) m_steps.pop_back();
     std::vector<Vec3> points;
     for (const Step& step : m_steps) points.push_back(step.position);
@@ -50,7 +51,9 @@ void ArcRing::Paint(EffectBatch& batch) {
     constexpr float kSliceDegrees = 10;
     const Mat4 matrix = Self().DrawMatrix();
     if (!batch.GetView().Sees(Transformed(Bounds::Around({}, Vec3(m_radius * 2)), matrix))) return;
-    const auto at = [&](float degrees, float radius) { return Vec3(matrix * Vec4(Yaw(degrees) * kForward * radius, 1)); };
+    const auto at = [&](float degrees, float radius) {
+        return Vec3(matrix * Vec4(Yaw(degrees) * kForward * radius, 1));
+    };
     const auto sweep = [&](float from, float to, Color color) {
         const float inner = m_radius - m_width;
         for (float start = from; start < to; start += kSliceDegrees) {

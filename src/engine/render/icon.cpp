@@ -82,10 +82,12 @@ Image::Pixels Photograph(std::vector<MeshDraw> draws, const IconFraming& framing
     float distance = 0.1f;
     for (const Vec3& point : points) {
         const Vec3 offset = point - bounds.Center();
-        distance = std::max(distance, std::max(std::abs(offset.x) / aspect, std::abs(offset.y)) * kMargin / slope - offset.z);
+        distance =
+            std::max(distance, std::max(std::abs(offset.x) / aspect, std::abs(offset.y)) * kMargin / slope - offset.z);
     }
     distance /= framing.zoom;
-    const View view({rotation * (bounds.Center() - kForward * distance), rotation}, kFieldOfView, aspect, distance / 20, distance * 20);
+    const View view({rotation * (bounds.Center() - kForward * distance), rotation}, kFieldOfView, aspect, distance / 20,
+                    distance * 20);
 
     // A studio: the sun stands behind the photographer's shoulder, and there is no fog.
     Environment light = framing.sky.value_or(Environment{});

@@ -17,7 +17,7 @@ Mesh::Mesh(std::vector<MeshShape> shapes) : m_shapes(std::move(shapes)) {
         const Bounds bounds = Transformed(Bounds::Around({}, shape.size), shape.placement);
         if (&shape == &m_shapes.front()) m_bounds = bounds;
         m_bounds.Include(bounds.min);
- m_bounds.Include(bounds.max);
+        m_bounds.Include(bounds.max);
         m_seeThrough = m_seeThrough || shape.color.a < 1;
     }
 }

@@ -14,14 +14,6 @@ namespace kv {
 
 /// The box round `bounds` after a transformation.
 Bounds Transformed(const Bounds& bounds, const Mat4& matrix);
-    Vec3 max{0};
-
-    Vec3 Center() const { return (min + max) * 0.5f; }
-    Vec3 Size() const { return max - min; }
-    /// The box round this one after a transformation.
-    Bounds Transformed(const Mat4& matrix) const;
-    void Include(const Bounds& other);
-};
 
 /// One shape of a mesh, centred on its own origin. `MeshBuilder` makes them.
 struct MeshShape {
@@ -45,7 +37,7 @@ struct MeshShape {
 struct Vertex {
     Vec3 position;
     Vec2 uv;  ///< pattern repeats
-    std::array<std::int8_t, 4> normal;  
+    std::array<std::int8_t, 4> normal;
     std::array<std::uint8_t, 4> color;
     std::uint8_t pattern, glow, bone, padding;
 };

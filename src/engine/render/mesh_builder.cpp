@@ -8,13 +8,9 @@ namespace {
 
 constexpr float kBevelShare = 0.14f, kLargestBevel = 0.12f;
 
-Mat4 Shift(Vec3 offset) {
-    return Compose(offset, kNoRotation, Vec3(1));
-}
+Mat4 Shift(Vec3 offset) { return Compose(offset, kNoRotation, Vec3(1)); }
 
-float DefaultBevel(Vec3 size) {
-    return std::min(kLargestBevel, std::min({size.x, size.y, size.z}) * kBevelShare);
-}
+float DefaultBevel(Vec3 size) { return std::min(kLargestBevel, std::min({size.x, size.y, size.z}) * kBevelShare); }
 
 }  // namespace
 
@@ -72,7 +68,8 @@ Piece& MeshBuilder::Ellipsoid(Vec3 size, Color color) {
 }
 
 Piece& MeshBuilder::Dome(Vec3 size, Color color) {
-    return Append({{.kind = MeshShape::Kind::Dome, .size = size, .placement = Shift({0, size.y / 2, 0}), .color = color}});
+    return Append(
+        {{.kind = MeshShape::Kind::Dome, .size = size, .placement = Shift({0, size.y / 2, 0}), .color = color}});
 }
 
 Piece& MeshBuilder::Capsule(float radius, float height, Color color) {
@@ -142,9 +139,7 @@ Piece& MeshBuilder::Spike(Vec3 base, Vec3 tip, float radius, Color color) {
     return Span(Cone(radius, glm::distance(base, tip), color), base, tip);
 }
 
-Piece& MeshBuilder::Add(const MeshPtr& mesh) {
-    return Append(mesh->Shapes());
-}
+Piece& MeshBuilder::Add(const MeshPtr& mesh) { return Append(mesh->Shapes()); }
 
 void MeshBuilder::UseBone(int bone, int twinBone) {
     m_bone = bone;
@@ -178,8 +173,7 @@ Piece& MeshBuilder::Append(std::vector<MeshShape> shapes) {
 Piece& MeshBuilder::Span(Piece& upright, Vec3 from, Vec3 to) {
     const Vec3 along = to - from;
     const float tilt = std::atan2(std::hypot(along.x, along.z), along.y), heading = std::atan2(along.x, along.z);
-    upright.m_shapes[0].placement =
-        Compose((from + to) * 0.5f, Euler(Degrees(tilt), Degrees(heading), 0), Vec3(1));
+    upright.m_shapes[0].placement = Compose((from + to) * 0.5f, Euler(Degrees(tilt), Degrees(heading), 0), Vec3(1));
     return upright;
 }
 

@@ -38,8 +38,8 @@ private:
         Bounds bounds;
         uint32_t poseVersion = 0;
         int calmFrames = 0;
-        int patience = 0;       ///< calm frames needed before merging
-        uint64_t stamp = 0;     ///< unique to this rest; 0 while restless
+        int patience = 0;    ///< calm frames needed before merging
+        uint64_t stamp = 0;  ///< unique to this rest; 0 while restless
         uint64_t cellKey = 0;
     };
     History m_history;

@@ -100,7 +100,8 @@ void Particles::Throw(const Emitter& emitter, double born, const Pose& pose, flo
          .size = within(emitter.size) * scale,
          .angle = emitter.spin > 0 ? within({0, 360}) : 0,
          .spin = within({-emitter.spin, emitter.spin}),
-         .start = space.position + space.rotation * (emitter.offset + emitter.area * inArea + heading * emitter.radius) * scale,
+         .start = space.position +
+                  space.rotation * (emitter.offset + emitter.area * inArea + heading * emitter.radius) * scale,
          .velocity = space.rotation * heading * (within(emitter.speed) * scale),
          .color = m_random.Pick(emitter.colors)});
 }
@@ -140,7 +141,8 @@ void Particles::PaintOne(EffectBatch& batch, const Particle& particle, const Pos
 
     const Color color = m_color.value_or(particle.color);
     const float fade = Clamp01((1 - progress) * 2.5f) * (emitter.rate > 0 ? Clamp01(progress * 8) : 1);
-    batch.Add(EffectBatch::Around(position, halfRight, halfUp), emitter.speck, color.WithAlpha(color.a * fade), emitter.glow);
+    batch.Add(EffectBatch::Around(position, halfRight, halfUp), emitter.speck, color.WithAlpha(color.a * fade),
+              emitter.glow);
 }
 
 Particles& AddParticles(Object& parent, std::vector<Emitter> emitters, Vec3 localPosition) {

@@ -9,7 +9,8 @@ RenderTarget::RenderTarget(Kind kind, IVec2 size, GLenum format) : m_size(size),
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     const auto attach = [&](GLuint buffer, GLenum bufferFormat, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kind == Kind::Scene ? kSamples : 0, bufferFormat, size.x, size.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kind == Kind::Scene ? kSamples : 0, bufferFormat, size.x,
+                                         size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(m_renderbuffers[0], format, GL_COLOR_ATTACHMENT0);
@@ -43,7 +44,8 @@ Image::Pixels RenderTarget::Read() const {
     Image::Pixels pixels(size_t(row) * m_size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (int y = 0; y < m_size.y / 2; ++y) std::swap_ranges(&pixels[y * row], &pixels[(y + 1) * row], pixels.end() - (y + 1) * row);
+    for (int y = 0; y < m_size.y / 2; ++y)
+        std::swap_ranges(&pixels[y * row], &pixels[(y + 1) * row], pixels.end() - (y + 1) * row);
     return pixels;
 }
 

@@ -43,7 +43,9 @@ Geometry SkyGeometry() {
     RandomStream random(5);
     for (int i = 0; i < kClouds; ++i) {
         const float heading = 360.f * (float(i) + random.Float(0, 0.7f)) / kClouds;
-        const float height = i % 3 == 0 ? random.Float(-2.6f, -1) : i % 3 == 1 ? random.Float(0.5f, 1.6f) : random.Float(2.2f, 5);
+        const float height = i % 3 == 0   ? random.Float(-2.6f, -1)
+                             : i % 3 == 1 ? random.Float(0.5f, 1.6f)
+                                          : random.Float(2.2f, 5);
         const float size = random.Float(0.45f, 0.8f);
         const int puffs = random.Int(3, 6);
         for (int puff = 0; puff < puffs; ++puff) {
@@ -60,7 +62,8 @@ Geometry SkyGeometry() {
     for (uint32_t ring = 0; ring <= kRings; ++ring) {
         const float level = float(ring) / kRings * 2 - 1;
         for (uint32_t side = 0; side < kSides; ++side) {
-            sky.vertices.push_back({.position = Euler(level * std::abs(level) * 90, 360.f * float(side) / kSides, 0) * kForward});
+            sky.vertices.push_back(
+                {.position = Euler(level * std::abs(level) * 90, 360.f * float(side) / kSides, 0) * kForward});
             const uint32_t a = first + ring * kSides + side, b = first + ring * kSides + (side + 1) % kSides;
             if (ring < kRings) sky.indices.insert(sky.indices.end(), {a, b + kSides, b, a, a + kSides, b + kSides});
         }
@@ -136,7 +139,8 @@ void ScenePainter::Effects(const EffectBatch& batch) {
     if (corners.size() / 4 > m_effectQuadRoom) {
         m_effectQuadRoom = corners.size() / 2;
         std::vector<uint32_t> indices;
-        for (uint32_t at = 0; at < m_effectQuadRoom * 4; at += 4) indices.insert(indices.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+        for (uint32_t at = 0; at < m_effectQuadRoom * 4; at += 4)
+            indices.insert(indices.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
     }
     glBindBuffer(GL_ARRAY_BUFFER, m_effectCorners);
@@ -145,7 +149,8 @@ void ScenePainter::Effects(const EffectBatch& batch) {
     size_t firstQuad = 0;
     for (const EffectBatch::Run& run : batch.Runs()) {
         glBindTexture(GL_TEXTURE_2D, gl::TextureOf(*run.image));
-        glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_INT, reinterpret_cast<void*>(firstQuad * 6 * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, run.quads * 6, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(firstQuad * 6 * sizeof(uint32_t)));
         gl::CountDrawCall();
         firstQuad += run.quads;
     }
@@ -184,7 +189,8 @@ void ScenePainter::Instances(Shading shading, std::span<const MeshDraw> draws, s
     for (size_t first = 0, end = 0; first < draws.size(); first = end) {
         const MeshDraw& draw = draws[first];
         const auto joins = [&](const MeshDraw& other) {
-            return draw.bones.empty() && other.bones.empty() && *other.mesh == *draw.mesh && other.detail == draw.detail;
+            return draw.bones.empty() && other.bones.empty() && *other.mesh == *draw.mesh &&
+                   other.detail == draw.detail;
         };
         for (end = first + 1; end < draws.size() && joins(draws[end]);) ++end;
 

@@ -27,8 +27,10 @@ SunShadow::SunShadow() {
     glActiveTexture(GL_TEXTURE0 + ScenePainter::kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kMapSize, kMapSize);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glActiveTexture(GL_TEXTURE0);
     glGenFramebuffers(1, &m_framebuffer);
@@ -82,11 +84,13 @@ void PaintDropShadows(const View& view) {
         const Vec3 up = pose.rotation * kUp, top = pose.position + up * kDropStart;
         const std::optional<float> ground = std::nullopt;
         const float height = ground.value_or(kDropStart);
-        const float radius = shadow->m_radius * shadow->Self().WorldScale().x * Lerp(1.f, 0.7f, InverseLerp(0, 5, height));
+        const float radius =
+            shadow->m_radius * shadow->Self().WorldScale().x * Lerp(1.f, 0.7f, InverseLerp(0, 5, height));
         const Vec3 start = top - up * std::max(0.f, height - 2);
         const Vec3 size{radius, std::min(height, 2.f) + kDropOvershoot, radius};
         const Mat4 matrix = Compose(start, pose.rotation, size);
-        if (view.Sees(Transformed(column->LocalBounds(), matrix))) columns.push_back({&column, matrix, {.color = kDropShadowColor}});
+        if (view.Sees(Transformed(column->LocalBounds(), matrix)))
+            columns.push_back({&column, matrix, {.color = kDropShadowColor}});
     }
     if (columns.empty()) return;
 

@@ -10,13 +10,9 @@ namespace {
 /// From afar a shape is left out when it is smaller than both of these.
 constexpr float kTinyMetres = 0.14f, kTinyShare = 0.08f;
 
-float Longest(Vec3 size) {
-    return std::max({size.x, size.y, size.z});
-}
+float Longest(Vec3 size) { return std::max({size.x, size.y, size.z}); }
 
-float Turn(Vec2 a, Vec2 b, Vec2 c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
+float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
 /// Ear clipping of an anticlockwise outline.
 std::vector<std::array<int, 3>> Triangulate(const std::vector<Vec2>& outline) {
@@ -52,8 +48,8 @@ public:
           m_far(detail == Detail::Far),
           m_half(shape.size * 0.5f),
           m_normalMatrix(glm::transpose(glm::inverse(glm::mat3(shape.placement)))),
-          m_scale(Longest({glm::length(shape.placement[0]), glm::length(shape.placement[1]),
-                           glm::length(shape.placement[2])})),
+          m_scale(Longest(
+              {glm::length(shape.placement[0]), glm::length(shape.placement[1]), glm::length(shape.placement[2])})),
           m_bevel(m_far ? 0 : std::min(shape.bevel, std::min({m_half.x, m_half.y, m_half.z}) * 0.9f)) {}
 
     float Span() const { return Longest(m_shape.size) * m_scale; }
@@ -120,7 +116,8 @@ private:
         if (m_shape.sides > 0) return m_shape.sides;
         const float width = std::max(m_shape.size.x, m_shape.size.z) * m_scale;
         const int sides = width < 0.13f ? 6 : width < 0.3f ? 8 : width < 0.6f ? 10 : width < 2.5f ? 14 : 18;
-        const bool wideDisc = width > 5 && m_shape.kind != MeshShape::Kind::Ball && m_shape.kind != MeshShape::Kind::Dome;
+        const bool wideDisc =
+            width > 5 && m_shape.kind != MeshShape::Kind::Ball && m_shape.kind != MeshShape::Kind::Dome;
         if (wideDisc) return m_far ? 16 : 32;
         return m_far ? std::max(5, sides / 2 + 1) : sides;
     }
@@ -242,13 +239,15 @@ private:
         const auto triangles = Triangulate(outline);
         // For each end and corner: the face's vertex, then those of the edge before and the edge after.
         const std::uint32_t first = Next();
-        const auto at = [&](std::uint32_t end, std::uint32_t corner) { return first + (end * count + corner % count) * 3; };
+        const auto at = [&](std::uint32_t end, std::uint32_t corner) {
+            return first + (end * count + corner % count) * 3;
+        };
         for (const float z : {-1.f, 1.f}) {
             for (std::uint32_t i = 0; i < count; ++i) {
                 const Vec2 before = edgeNormal((i + count - 1) % count), after = edgeNormal(i), p = outline[i];
                 const Vec2 mitre = (before + after) / std::max(0.5f, 1 + glm::dot(before, after));
                 Add({p - mitre * m_bevel, z * m_half.z}, {0, 0, z}, p);
-                for (const Vec2 normal : {before, after}) {
+                for (const Vec2& normal : {before, after}) {
                     const Vec2 metres{z * m_half.z, p.y * normal.x - p.x * normal.y};
                     Add({p, z * (m_half.z - m_bevel)}, {normal, 0}, metres);
                 }
@@ -274,7 +273,8 @@ private:
 }  // namespace
 
 Geometry Tessellate(const Mesh& mesh, Detail detail) {
-    const float tiny = detail == Detail::Far ? std::min(kTinyMetres, Longest(mesh.LocalBounds().Size()) * kTinyShare) : 0;
+    const float tiny =
+        detail == Detail::Far ? std::min(kTinyMetres, Longest(mesh.LocalBounds().Size()) * kTinyShare) : 0;
     Geometry geometry;
     for (const MeshShape& shape : mesh.Shapes()) {
         ShapeWriter writer(geometry, shape, detail);

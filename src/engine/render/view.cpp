@@ -23,7 +23,7 @@ View::View(const Pose& eye, float fieldOfView, float aspect, float nearClip, flo
 
 bool View::Sees(const Bounds& bounds) const {
     const Vec3 center = bounds.Center(), half = bounds.Size() * 0.5f;
-    return std::ranges::all_of(planes, [&](Vec4 plane) {
+    return std::ranges::all_of(planes, [&](const Vec4& plane) {
         return Dot(Vec3(plane), center) + plane.w + Dot(glm::abs(Vec3(plane)), half) >= 0;
     });
 }

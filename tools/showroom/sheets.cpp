@@ -1,0 +1,84 @@
+#include "showroom/sheets.h"
+
+#include "content/art/palette.h"
+#include "engine/render/camera.h"
+#include "engine/render/flat_views.h"
+#include "engine/render/icon.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_view.h"
+#include "engine/render/particles.h"
+
+namespace kv {
+namespace {
+
+using namespace palette;
+
+void AddCamera(Object& scene, Vec3 position, Vec3 target, float fieldOfView = 60) {
+    scene.AddChild("Camera", position, LookRotation(target - position)).Add<Camera>().m_fieldOfView = fieldOfView;
+}
+
+/// The renderer's yardstick: 1,500 lit, shadowed shapes, with one of everything else in front.
+void Shapes(Object& scene) {
+    AddCamera(scene, {0, 6, -12}, {0, 1, 2});
+    AddMesh(scene, BoxMesh({110, 2, 110}, kGrass, Pattern::Checker, 2), {0, -1, 40});
+    RandomStream random;
+    for (int i = 0; i < 1500; ++i) {
+        MeshBuilder b;
+        const Color color = random.Pick(kRainbow);
+        const float size = random.Float(0.6f, 1.3f);
+        if (i % 7 == 0)
+            b.Ball(size / 2, color);
+        else if (i % 7 == 1)
+            b.Cone(size / 2, size, color);
+        else if (i % 7 == 2)
+            b.Cylinder(size / 2, size, color);
+        else
+            b.Box(Vec3(size), color);
+        AddMesh(scene, b.Build(), {float(i % 50) * 2 - 49, size / 2 + float(i % 11 == 0) * 2, float(i / 50) * 2.6f + 9},
+                Yaw(random.Float(0, 90)));
+    }
+    for (int i = 1; i <= int(Pattern::Waves); ++i)
+        AddMesh(scene, BoxMesh({3, 1.5f, 3}, kRainbow[i], Pattern(i), 0.75f), {float(i) * 3.5f - 14, 0.75f, 4});
+
+    MeshBuilder toy;
+    toy.Capsule(0.4f, 1.4f, kBlue).At({0, 0.7f, 0});
+    toy.Torus(0.55f, 0.14f, kYellow).At({0, 0.6f, 0});
+    toy.Star(0.4f, 0.15f, kCoral).Bevel(0.03f).At({0, 1.7f, 0});
+    toy.Wedge({0.3f, 0.4f, 0.6f}, kPink).At({0.5f, 0.2f, -0.4f}).Mirrored();
+    const MeshPtr mesh = toy.Build();
+    const Material looks[] = {{},
+                              {.color = kStone, .finish = Finish::Dye},
+                              {.color = kGold, .finish = Finish::Metal},
+                              {.color = kCyan, .finish = Finish::Crystal},
+                              {.finish = Finish::Rainbow},
+                              {.color = kWhite.WithAlpha(0.5f)},
+                              {.color = kDanger, .glow = 1, .finish = Finish::Dye}};
+    for (int i = 0; i < int(std::size(looks)); ++i)
+        AddMesh(scene, mesh, {float(i) * 2 - 6, 0, -2}, kNoRotation, looks[i]);
+    AddMesh(scene, mesh, {8, 1, -1}).Self().Add<Outline>(kWhite);
+    scene.AddChild("Shadow", {7, 0, -3}).Add<DropShadow>();
+    AddMesh(scene, mesh, {0, 0, 6.2f}).Self().Add<Outline>(kDanger).m_throughWalls = true;
+    scene.AddChild("Icon", {-9, 2.5f, 0}).Add<SpriteView>(RenderIcon(mesh), Vec2(3));
+    scene.AddChild("Ring", {-4, 0.03f, -4.5f}).Add<ArcRing>().m_gap = 110;
+    LineView& line = scene.AddChild("Line").Add<LineView>();
+    line.m_points = {{-1, 0.2f, -5}, {3, 0.2f, -4}, {5, 0.2f, -5}};
+    line.m_width = 0.5f;
+    line.m_marks = Speck::Chevron;
+    for (int i = 0; i < int(Speck::Count); ++i) {
+        AddParticles(scene,
+                     {{.speck = Speck(i),
+                       .colors = {kRainbow[i % 8]},
+                       .rate = 20,
+                       .size = {0.4f, 0.6f},
+                       .speed = {3, 5},
+                       .spread = {0, 20},
+                       .spin = 90}},
+                     {float(i) * 2 - 11, 2, 4});
+    }
+}
+
+}  // namespace
+
+std::vector<Sheet> ShowroomSheets() { return {{"shapes", Shapes}}; }
+
+}  // namespace kv
