@@ -105,7 +105,7 @@ public:
     Vec3 GroundVelocity() const { return m_groundVelocity; }
     /// Lets go of the ground, and finds none for that many steps.
     void ForceNotGrounded(int steps = 3);
-    /// Takes hold of ground within `m_stepDown`, unless it is on its way up.
+    /// Takes hold again of ground that it has just lost, or of a wall that it has turned its feet to.
     void ForceGrounded();
     /// Falls through the one-way platform that it stands on.
     void DropThroughGround();
@@ -119,7 +119,7 @@ public:
 
     /// A limp body is thrown about: it falls, bounces off walls and skids to a halt by itself. It tells of its
     /// landing only once it is firm again.
-    void SetLimp(bool limp);
+    void SetLimp(bool limp) { m_limp = limp; }
     bool IsLimp() const { return m_limp; }
 
     /// Null without one.
@@ -137,11 +137,10 @@ private:
     void Step();
     void Ride();
     void Move();
-    bool IsAtRest() const;
+    void PutAt(Vec3 position);
     void Tumble();
     void LeaveGround();
     void StandUpright();
-    void NoteGroundPose();
     void ReportFooting();
     void ReportHits();
 
@@ -159,6 +158,7 @@ private:
     Pose m_groundPose;  ///< of the ground's object, when last ridden
     Vec3 m_groundVelocity{0};
     double m_groundMovedAt = 0;
+    Vec3 m_drift{0};  ///< the velocity of the ground that it left, which it keeps while in the air
     std::vector<Contact> m_walls;
     std::vector<Contact> m_touching;
     std::vector<uint32_t> m_touchedBefore;  ///< collider ids
@@ -171,8 +171,8 @@ private:
     bool m_onEdge = false;
     bool m_limp = false;
 
-    Vec3 m_movedTo{0};         ///< where its own last move ended
-    uint64_t m_restingIn = 0;  ///< the state of the world in which it came to rest; 0 while it moves
+    Vec3 m_movedTo{0};       ///< where its own last move ended
+    bool m_resting = false;  ///< its last move changed nothing, and nothing has come near since
 };
 
 }  // namespace kv

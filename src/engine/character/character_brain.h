@@ -17,14 +17,11 @@ public:
     bool Started() const { return m_started; }
     /// Seconds since it last went down.
     float SinceStarted() const { return m_sinceStarted; }
-    /// Forgets the last press, so that one press does one thing.
-    void Spend() { m_sinceStarted = kNever; }
     /// The brain calls this once a step, after setting `value`.
     void Advance(float dt);
 
 private:
-    static constexpr float kNever = 1e6f;
-    float m_sinceStarted = kNever;
+    float m_sinceStarted = 1e6f;
     bool m_started = false;
     bool m_wasHeld = false;
 };
@@ -90,6 +87,7 @@ private:
 
     CharacterActions m_actions;
     CharacterActions m_tapped;  ///< presses seen in frames that had no step
+    int64_t m_stepLastFrame = 0;
     Ref<AIBehaviour> m_behaviour;
     bool m_isAI = false;
     bool m_entered = false;

@@ -31,8 +31,9 @@ private:
     struct Visitor {
         Ref<CharacterActor> actor;
         int64_t lastStep = 0;
+        int overlaps = 0;  ///< with triggers of this object
     };
-    void Notice(Collider& other);
+    void Notice(Collider& other, int newOverlaps);
 
     std::vector<Visitor> m_inside;
 };

@@ -68,6 +68,7 @@ public:
     void EnqueueTransition() {
         if (State* state = Find<State>()) m_queue.emplace_back(state);
     }
+    void EnqueueTransition(MovementState& state) { m_queue.emplace_back(state); }
     /// Changes at once, without asking. Nothing happens when that state is running already.
     template <class State>
     void ForceState() {

@@ -74,8 +74,7 @@ private:
     uint32_t m_id = 0;
     btDbvtNode* m_leaf = nullptr;
     physics::Extent m_extent;
-    Vec3 m_lastTested{0};  ///< where its centre was when zones were last looked at
-    bool m_continuous = false;  ///< it came from there by moving, not by a teleport
+    Vec3 m_travel{0};  ///< how its body moved in this step, teleports apart
     bool m_mobile = false;
     bool m_awaitsRefit = false;
     bool m_awaitsZones = false;

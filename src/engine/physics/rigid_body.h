@@ -59,6 +59,9 @@ public:
     void MovePosition(Vec3 position);
     void MoveRotation(Quat rotation);
 
+    /// For whatever moves the body: the way it came in this step, along which triggers are looked for.
+    void NoteTravel(Vec3 travel);
+
     void OnEnabled() override;
     void OnDeactivated() override;
 

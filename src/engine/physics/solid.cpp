@@ -216,7 +216,7 @@ TriangleSet::TriangleSet(std::vector<Triangle> triangles)
     for (size_t i = 0; i < m_triangles.size(); ++i) {
         const Triangle& t = m_triangles[i];
         const Extent extent{glm::min(t[0], glm::min(t[1], t[2])), glm::max(t[0], glm::max(t[1], t[2]))};
-        m_whole = i == 0 ? extent : Extent{glm::min(m_whole.low, extent.low), glm::max(m_whole.high, extent.high)};
+        m_whole = i == 0 ? extent : m_whole.Joined(extent);
         m_tree->nodes.insert(ToBullet(extent), &m_triangles[i]);
     }
 }

@@ -28,6 +28,7 @@ struct Extent {
     static Extent Of(const Capsule& c) { return {glm::min(c.a, c.b) - c.radius, glm::max(c.a, c.b) + c.radius}; }
     Extent Grown(float by) const { return {low - by, high + by}; }
     Extent Swept(Vec3 by) const { return {glm::min(low, low + by), glm::max(high, high + by)}; }
+    Extent Joined(const Extent& o) const { return {glm::min(low, o.low), glm::max(high, o.high)}; }
     bool Touches(const Extent& o) const {
         return low.x <= o.high.x && high.x >= o.low.x && low.y <= o.high.y && high.y >= o.low.y && low.z <= o.high.z &&
                high.z >= o.low.z;
