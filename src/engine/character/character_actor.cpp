@@ -39,7 +39,8 @@ private:
 
     bool IsDisturbed(const CharacterActor& actor) const {
         const physics::Extent reach = physics::Space::ExtentOf(actor.BodyCollider()).Grown(0.1f);
-        return std::ranges::any_of(m_disturbances, [&](const physics::Extent& region) { return region.Touches(reach); });
+        return std::ranges::any_of(m_disturbances,
+                                   [&](const physics::Extent& region) { return region.Touches(reach); });
     }
 
     std::vector<physics::Extent> m_disturbances;
@@ -138,8 +139,10 @@ void CharacterActor::Move() {
 
     if (m_ground.collider) m_groundPose = m_ground.collider->Self().WorldPose();
     if (m_ground.collider != oldGround) m_groundVelocity = Vec3(0);
-    if (IsGrounded() || m_alwaysNotGrounded) m_drift = Vec3(0);
-    else if (m_wasGrounded) m_drift = ProjectOnPlane(groundVelocity, m_up);
+    if (IsGrounded() || m_alwaysNotGrounded)
+        m_drift = Vec3(0);
+    else if (m_wasGrounded)
+        m_drift = ProjectOnPlane(groundVelocity, m_up);
     m_airTime = IsGrounded() ? 0 : m_airTime + Time::kStep;
     m_notGroundedSteps = std::max(0, m_notGroundedSteps - 1);
     ReportHits();
@@ -165,8 +168,10 @@ void CharacterActor::ReportHits() {
 void CharacterActor::ReportFooting() {
     const bool grounded = IsGrounded() && !m_limp;
     if (std::exchange(m_reportedGrounded, grounded) == grounded) return;
-    if (grounded) landed(m_landingVelocity);
-    else leftGround();
+    if (grounded)
+        landed(m_landingVelocity);
+    else
+        leftGround();
 }
 
 void CharacterActor::LeaveGround() {
@@ -218,8 +223,10 @@ void CharacterActor::StandUpright() {
 void CharacterActor::SetConstrainedUp(Vec3 up) {
     up = Normalized(up);
     if (up == Vec3(0) || LengthSquared(up - m_up) < 1e-10f) return;
-    if (IsGrounded()) SetVelocity(FromToRotation(m_up, up) * Velocity());
-    else m_ground.normal = up;
+    if (IsGrounded())
+        SetVelocity(FromToRotation(m_up, up) * Velocity());
+    else
+        m_ground.normal = up;
     m_up = up;
     m_resting = false;
     StandUpright();

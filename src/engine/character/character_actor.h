@@ -33,9 +33,9 @@ public:
     /// Adds an actor with its capsule and rigid body.
     static CharacterActor& AddTo(Object& object, float width = 0.8f, float height = 1.8f);
 
-    float m_slopeLimit = 60;          ///< degrees; steeper ground is unstable
-    float m_stepUp = 0.45f;           ///< the highest step that it walks up
-    float m_stepDown = 0.5f;          ///< the deepest drop that it follows without falling
+    float m_slopeLimit = 60;           ///< degrees; steeper ground is unstable
+    float m_stepUp = 0.45f;            ///< the highest step that it walks up
+    float m_stepDown = 0.5f;           ///< the deepest drop that it follows without falling
     bool m_alwaysNotGrounded = false;  ///< for flying states
     bool m_constrainRotation = true;   ///< keeps the body's up on `ConstrainedUp()`
     LayerSet m_blockedBy = PhysicsLayer::World | PhysicsLayer::Barrier;

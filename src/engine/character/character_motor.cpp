@@ -21,7 +21,7 @@ constexpr float kLeastBrinkLevel = 0.05f;   // a walker holds on to a brink unti
 constexpr float kLeastLandingLevel = 0.3f;  // a jump that only just reaches a brink still makes it
 constexpr float kLeastSlopeLevel = 0.17f;   // steeper than this is no ground at all
 constexpr float kCeilingLevel = -0.5f;
-constexpr float kSteepestWalk = 65;   // degrees; beyond it even a wall walker has to turn onto the face first
+constexpr float kSteepestWalk = 65;  // degrees; beyond it even a wall walker has to turn onto the face first
 constexpr float kSameFacing = 0.999f;
 constexpr float kLimpBounce = 0.35f;
 
@@ -100,7 +100,8 @@ void CharacterMotor::Gather(Vec3 motion) {
     TheSystem<Space>().Gather(region, m_actor.m_blockedBy, false, m_near);
     std::erase_if(m_near, [&](const Collider* collider) {
         // Loose things are shoved aside, not stumbled over.
-        if (const RigidBody* body = collider->Body(); body && (body->IsDynamic() || m_actor.m_body == body)) return true;
+        if (const RigidBody* body = collider->Body(); body && (body->IsDynamic() || m_actor.m_body == body))
+            return true;
         if (!collider->m_oneWay) return false;
         if (m_actor.m_notGroundedSteps > 0 && m_actor.m_droppingThrough == collider) return true;
         const auto gap = collider->WorldSolid().Nearest(capsule, 2 * reach + m_height);
@@ -186,7 +187,7 @@ void CharacterMotor::PushOut() {
 void CharacterMotor::Escape(Vec3 from) {
     const Quat frame = FromToRotation(kUp, m_up);
     for (float distance = 0.25f; distance < 30; distance *= 1.3f) {
-        for (const Vec3 way : {kUp, kRight, -kRight, kForward, -kForward}) {
+        for (const Vec3& way : {kUp, kRight, -kRight, kForward, -kForward}) {
             if (HasRoom(from + m_up * 2.0f * kSkin + frame * way * distance, m_height)) return;
         }
     }
@@ -318,7 +319,8 @@ void CharacterMotor::Sense() {
     const bool sliding = !firm.collider && steep.collider && MayLand() && Dot(m_velocity, m_up) <= 0.01f;
     const Touch ground = sliding ? steep : firm;
     m_actor.m_footing = sliding ? Footing::Unstable : firm.collider ? Footing::Stable : Footing::Airborne;
-    m_actor.m_ground = ground.collider ? Contact{ground.collider, ground.point, ground.normal} : Contact{.normal = m_up};
+    m_actor.m_ground =
+        ground.collider ? Contact{ground.collider, ground.point, ground.normal} : Contact{.normal = m_up};
     m_actor.m_onEdge = firm.collider && IsOverBrink(firm);
     m_actor.SetVelocity(m_velocity);
 

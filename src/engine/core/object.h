@@ -193,6 +193,8 @@ public:
     void SetInterpolated(bool interpolated);
     /// After a teleport: draws it where it is now, not on the way there.
     void SnapDrawPose() { m_beforeStep = WorldPose(); }
+    /// After being carried between steps: has the way that it is drawn along carried with it.
+    void ShiftDrawPose(Vec3 by) { m_beforeStep.position += by; }
     /// Whether it or a parent is interpolated.
     bool IsInterpolated() const { return InterpolatedRoot(); }
     /// Where it is seen in this frame. Cameras follow this.

@@ -24,9 +24,9 @@ public:
 
     float m_agentRadius = 0.5f;
     float m_agentHeight = 1.8f;
-    float m_maxClimb = 0.45f;  ///< the highest step
-    float m_maxSlope = 50;     ///< degrees
-    float m_cellSize = 0.25f;  ///< the finest detail; widened for a very large level
+    float m_maxClimb = 0.45f;   ///< the highest step
+    float m_maxSlope = 50;      ///< degrees
+    float m_cellSize = 0.25f;   ///< the finest detail; widened for a very large level
     bool m_wholeScene = false;  ///< takes the scene's colliders and links, wherever they hang
 
     /// Bakes afresh, after the level has changed.

@@ -38,7 +38,7 @@ OwnedShape MakeShape(const Solid& solid, MeshAs meshAs) {
     if (meshAs == MeshAs::Hull) {
         auto hull = std::make_unique<btConvexHullShape>();
         for (const Triangle& triangle : solid.mesh->All()) {
-            for (const Vec3 corner : triangle) hull->addPoint(ToBullet(corner), false);
+            for (const Vec3& corner : triangle) hull->addPoint(ToBullet(corner), false);
         }
         hull->recalcLocalAabb();
         return {.shape = std::move(hull)};
@@ -67,7 +67,8 @@ struct Dynamics::Simulation {
     btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     // Unlike Bullet's tree, its sweep finds pairs in an order that does not hang on addresses.
-    bt32BitAxisSweep3 broadphase{ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)), kMostObjects, nullptr, true};
+    bt32BitAxisSweep3 broadphase{ToBullet(Vec3(-kWorldReach)), ToBullet(Vec3(kWorldReach)), kMostObjects, nullptr,
+                                 true};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
@@ -132,8 +133,10 @@ void Dynamics::Step() {
     if (m_bodies.empty() && m_obstacles.empty()) return;
     for (const auto& body : m_bodies) {
         if (body->owner.m_reshaped || body->scale != body->owner.Self().WorldScale()) Rebuild(*body);
-        if (body->rigid) Prepare(*body);
-        else Coast(body->owner);
+        if (body->rigid)
+            Prepare(*body);
+        else
+            Coast(body->owner);
     }
     for (const auto& body : m_bodies) {
         if (body->rigid) ShowSurroundings(*body);
@@ -248,7 +251,8 @@ void Dynamics::ShowSurroundings(const Body& body) {
         auto known = std::ranges::find_if(m_obstacles, [&](const auto& each) { return each->collider == collider; });
         if (known == m_obstacles.end()) {
             const Solid& solid = collider->WorldSolid();
-            auto obstacle = std::make_unique<Obstacle>(collider, solid, collider->Layer(), MakeShape(solid, MeshAs::Shell));
+            auto obstacle =
+                std::make_unique<Obstacle>(collider, solid, collider->Layer(), MakeShape(solid, MeshAs::Shell));
             btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, obstacle->shape.shape.get());
             info.m_startWorldTransform = PoseOf(solid);
             info.m_friction = collider->m_friction;
@@ -278,7 +282,8 @@ void Dynamics::UpdateObstacles() {
         const Collider* collider = obstacle.collider.Get();
         return !collider || !collider->IsRunning() || collider->IsTrigger() || collider->Layer() != obstacle.layer ||
                (collider->Body() && collider->Body()->IsDynamic() && collider->Body()->IsRunning()) ||
-               collider->WorldSolid().half != obstacle.shown.half || collider->WorldSolid().mesh != obstacle.shown.mesh ||
+               collider->WorldSolid().half != obstacle.shown.half ||
+               collider->WorldSolid().mesh != obstacle.shown.mesh ||
                Time::Step() - obstacle.lastNeeded > kObstacleSteps;
     };
     const size_t dropped = std::erase_if(m_obstacles, [&](const auto& obstacle) {

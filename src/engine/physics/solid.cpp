@@ -294,7 +294,7 @@ Vec3 Solid::FaceNormal(Vec3 point, Vec3 contactNormal, Vec3 up) const {
     };
 
     if (kind == Kind::Box) {
-        for (const Vec3 face : {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)}) consider(face);
+        for (const Vec3& face : {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)}) consider(face);
     } else if (kind == Kind::Cylinder) {
         consider({0, 1, 0});
         consider(AwayFromAxis(normal));

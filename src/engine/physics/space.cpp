@@ -111,8 +111,10 @@ void Space::Refit() {
 
         const Extent extent = collider.WorldSolid().WorldExtent();
         if (!IsFinite(extent.low) || !IsFinite(extent.high)) continue;
-        if (collider.m_leaf) collider.m_extent = collider.m_extent.Joined(extent);
-        else collider.m_extent = extent;
+        if (collider.m_leaf)
+            collider.m_extent = collider.m_extent.Joined(extent);
+        else
+            collider.m_extent = extent;
         if (!collider.IsTrigger() || !collider.Body()) Disturb(collider);
         collider.m_extent = extent;
         AwaitZones(collider);
