@@ -2,8 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/drawing.h"
 #include "engine/render/screen.h"
-#include "engine/render/view.h"
 #include "engine/ui/font.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/world_label.h"
@@ -18,9 +18,16 @@ constexpr float kOverhang = 24;  // pixels that outlines and shadows may reach p
 Stage::Stage() {
     Font::Get();
     RunIn(Phase::Input, [this] { router.Update(); });
+    render::SetWorldOverlay([this](const View& view) { Paint(ListWorld(view), view.viewProjection); });
+    render::SetScreenOverlay(
+        [this] { Paint(ListScreen(), glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y)); });
 }
 
-Stage::~Stage() { input::Reset(); }
+Stage::~Stage() {
+    render::SetWorldOverlay({});
+    render::SetScreenOverlay({});
+    input::Reset();
+}
 
 const DrawList& Stage::ListScreen() {
     m_list.Clear();
