@@ -1,0 +1,126 @@
+#include "game/foundation/data_controller.h"
+
+#include "engine/core/random.h"
+#include "services/device_service.h"
+#include "services/services.h"
+
+namespace kv {
+namespace {
+
+constexpr std::chrono::minutes kLongestOfflineTime = std::chrono::hours(24);
+
+int IndexInto(const IntKey& key, size_t tableSize) {
+    const int index = key.Get();
+    return index >= 0 && size_t(index) < tableSize ? index : key.fallback;
+}
+
+int MinutesOffline() {
+    const DeviceService& device = Services::Get().device;
+    const std::optional<LocalTime> left = device.GetCulture().ParseDateTime(PrefData::User_LastTime.Get());
+    if (!left) return 0;
+    const auto away = std::chrono::duration_cast<std::chrono::minutes>(device.Now() - *left);
+    return int(std::clamp(away, std::chrono::minutes(INT32_MIN), kLongestOfflineTime).count());
+}
+
+}  // namespace
+
+void DataController::OnCreate() {
+    Instance = this;
+    LoadUserValues();
+    LoadLanguage();
+    userOfflineTime = MinutesOffline();
+    _brainRotOwnedData = PrefData::GetCollection();
+
+    // The race and the lava game open on their map lists after every launch.
+    PrefData::LavaCurrentMap.Set(-1);
+    PrefData::RaceCurrentMap.Set(-1);
+
+    SetSkinUnlock(0, true);
+    for (int id = 0; id < std::ssize(shopData.shopItemData); ++id) {
+        if (!IsSkinOwned(id)) m_popupSkinLists.push_back(id);
+    }
+}
+
+void DataController::LoadUserValues() {
+    UserMoney.Load();
+    UserBonusMoney.Load();
+    UserRebirth.Hold(std::max(PrefData::UserRebirth.Get(), 0));
+    UserLockTime.Load();
+    UserSkinList.Load();
+    UserBrainrotSkinList.Load();
+    UserCurSkin.Hold(IndexInto(PrefData::UserCurSkin, shopData.shopItemData.size()));
+    UserCurBrainrotSkin.Hold(IndexInto(PrefData::UserCurBrainrotSkin, brainrotShopData.m_brainrotShopData.size()));
+    UserCurGlove.Hold(IndexInto(PrefData::UserCurGlove, m_gloveShopData.gloveShopItemData.size()));
+    UserRateShowed.Load();
+    Setting_Music.Load();
+    Setting_SFX.Load();
+    Setting_Vibrate.Load();
+    Setting_Sensitivity.Load();
+}
+
+void DataController::LoadLanguage() {
+    const auto found = std::ranges::find(kLanguages, Services::Get().device.GetCulture().language);
+    const int deviceLanguage = found == kLanguages.end() ? 0 : int(found - kLanguages.begin());
+    const int stored = PrefData::LanguageIndex.Get();
+    if (stored < 0) {
+        LanguageIndex.Set(deviceLanguage);
+    } else {
+        LanguageIndex.Hold(stored < std::ssize(kLanguages) ? stored : deviceLanguage);
+    }
+}
+
+const Prefab& DataController::Data_GetBrainrot(int id) const { return brainrotData.brainrots.at(id).baseBrainrot; }
+
+const Sprite& DataController::Data_GetBrainRotIcon(int id, Brainrot_Mutation mutation) const {
+    return brainrotData.brainrots.at(id).brainrotIcon.at(size_t(mutation));
+}
+
+const Rebirth& DataController::Data_GetRebirth(int step) const { return rebirthData.rebirths.at(step); }
+
+bool DataController::IsSkinOwned(int skinId) { return OwnershipKey::IsOwned(UserSkinList.Get(), skinId); }
+
+bool DataController::IsBrainrotSkinOwned(int skinId) {
+    return OwnershipKey::IsOwned(UserBrainrotSkinList.Get(), skinId);
+}
+
+void DataController::SetSkinUnlock(int skinId, bool unlocked) {
+    UserSkinList.Set(OwnershipKey::WithItem(UserSkinList.Get(), skinId, unlocked));
+    std::erase(m_popupSkinLists, skinId);
+}
+
+void DataController::SetBrainrotSkinUnlock(int skinId, bool unlocked) {
+    UserBrainrotSkinList.Set(OwnershipKey::WithItem(UserBrainrotSkinList.Get(), skinId, unlocked));
+}
+
+int DataController::GetRandomSkinPopup() {
+    if (m_popupSkinLists.empty()) {
+        std::ranges::remove_copy_if(m_skippedSkinLists, std::back_inserter(m_popupSkinLists), IsSkinOwned);
+        m_skippedSkinLists.clear();
+    }
+    if (m_popupSkinLists.empty()) return -1;
+
+    const int skinId = Random().Pick(m_popupSkinLists);
+    std::erase(m_popupSkinLists, skinId);
+    m_skippedSkinLists.push_back(skinId);
+    return skinId;
+}
+
+void DataController::AddBrainRotOwned(int id, Brainrot_Mutation mutation) {
+    if (_brainRotOwnedData[id].insert(int(mutation)).second) PrefData::SetCollection(_brainRotOwnedData);
+}
+
+bool DataController::User_HadBrainRotMutation(int id, Brainrot_Mutation mutation) const {
+    const auto owned = _brainRotOwnedData.find(id);
+    return owned != _brainRotOwnedData.end() && owned->second.contains(int(mutation));
+}
+
+SlotRecord DataController::SavedBaseSlot(int slot) const {
+    return PrefData::UserGetBrainrotBase(slot, int(brainrotData.brainrots.size()));
+}
+
+void DataController::SaveLastTime() {
+    const DeviceService& device = Services::Get().device;
+    PrefData::User_LastTime.Set(device.GetCulture().DateTime(device.Now()));
+}
+
+}  // namespace kv
