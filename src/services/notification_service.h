@@ -23,6 +23,8 @@ struct Notification {
     std::string largeIcon;
     LocalTime fireTime;
     bool showTimestamp = false;
+
+    bool operator==(const Notification&) const = default;
 };
 
 enum class NotificationStatus { Unavailable, Unknown, Scheduled, Delivered };

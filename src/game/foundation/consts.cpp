@@ -4,6 +4,7 @@
 
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
+#include "game/foundation/ui_notify.h"
 
 namespace kv {
 namespace {
@@ -12,6 +13,10 @@ PerRun<std::vector<std::string>> baseNames({"ALEX",   "BLAKE", "CHRIS",  "DANNY"
                                             "IVY",    "JACK",  "KATE",   "LEO",   "MIA",  "NICK",   "OLIVIA", "PETER",
                                             "QUINN",  "RYAN",  "SOPHIE", "TYLER", "UMA",  "VICTOR", "WILLOW", "XANDER",
                                             "YARA",   "ZACK",  "LUNA",   "NOAH",  "BELLA", "JAYDEN"});
+
+void Notify(std::string_view text) {
+    if (UINotify::Instance) UINotify::Instance->Notify(text);
+}
 
 }  // namespace
 
@@ -22,8 +27,8 @@ std::string Consts::BaseName() {
     return name;
 }
 
-void Consts::NotiAdsFail() {}
+void Consts::NotiAdsFail() { Notify(reward_ads_failed); }
 
-void Consts::NotiNoAds() {}
+void Consts::NotiNoAds() { Notify(no_ads); }
 
 }  // namespace kv
