@@ -35,8 +35,10 @@ enum Order {
     kHomeOrder = 10,
     kPopupOrder = 20,
     kLoadingOrder = 40,
+    kRateOrder = 45,
     kBlockingOrder = 50,
-    kNoticeOrder = 60
+    kNoticeOrder = 60,
+    kBootOrder = 70
 };
 
 /// What ads may cover: the bottom centre always, the top left corner behind popups, overlays and end screens.

@@ -28,7 +28,8 @@ private:
 template <class T>
 class PerRun final : PerRunBase {
 public:
-    explicit PerRun(T first = {}) : m_first(first), m_value(std::move(first)) {}
+    PerRun() : m_first(), m_value() {}
+    explicit PerRun(T first) : m_first(first), m_value(std::move(first)) {}
     PerRun(const PerRun&) = delete;
 
     PerRun& operator=(T value) {

@@ -24,7 +24,7 @@ public:
     }
     void RequestReview(std::function<void(std::optional<ReviewInfo>)> done) override {
         m_log.Record("store", "request_review");
-        done(allowsReview ? std::optional<ReviewInfo>({"local"}) : std::nullopt);
+        done(allowsReview ? std::optional(ReviewInfo{"local"}) : std::nullopt);
     }
     void LaunchReview(const ReviewInfo&, std::function<void(bool)> done) override {
         m_log.Record("store", "launch_review");
