@@ -18,26 +18,16 @@ struct KnownLocale {
 
 /// The first row that the locale's name starts with holds.
 constexpr KnownLocale kLocales[] = {
-    {"en_GB", {"English", '.', "{}%", "dd/MM/y HH:mm:ss"}},
-    {"ja", {"Japanese", '.', "{}%", "y/MM/dd H:mm:ss"}},
-    {"vi", {"Vietnamese", ',', "{}%", "dd/MM/y HH:mm:ss"}},
-    {"ko", {"Korean", '.', "{}%", "y-MM-dd HH:mm:ss"}},
-    {"pl", {"Polish", ',', "{}%", "dd.MM.y HH:mm:ss"}},
-    {"fr", {"French", ',', "{} %", "dd/MM/y HH:mm:ss"}},
-    {"de", {"German", ',', "{} %", "dd.MM.y HH:mm:ss"}},
-    {"it", {"Italian", ',', "{}%", "dd/MM/y HH:mm:ss"}},
-    {"pt", {"Portuguese", ',', "{}%", "dd/MM/y HH:mm:ss"}},
-    {"es_MX", {"Spanish", '.', "{} %", "dd/MM/y HH:mm:ss"}},
-    {"es", {"Spanish", ',', "{} %", "dd/MM/y H:mm:ss"}},
-    {"tr", {"Turkish", ',', "%{}", "d.MM.y HH:mm:ss"}},
-    {"th", {"Thai", '.', "{}%", "d/M/y HH:mm:ss"}},
-    {"ru", {"Russian", ',', "{} %", "dd.MM.y H:mm:ss"}},
-    {"zh", {"Chinese", '.', "{}%", "y/M/d H:mm:ss"}},
-    {"id", {"Indonesian", ',', "{}%", "dd/MM/y HH.mm.ss"}},
-    {"hi", {"Hindi", '.', "{}%", "dd-MM-y HH:mm:ss"}},
-    {"nl", {"Dutch", ',', "{}%", "dd-MM-y HH:mm:ss"}},
-    {"sv", {"Swedish", ',', "{} %", "y-MM-dd HH:mm:ss"}},
-    {"uk", {"Ukrainian", ',', "{}%", "dd.MM.y HH:mm:ss"}},
+    {"en_GB", {"English", '.', "{}%", "dd/MM/y HH:mm:ss"}}, {"ja", {"Japanese", '.', "{}%", "y/MM/dd H:mm:ss"}},
+    {"vi", {"Vietnamese", ',', "{}%", "dd/MM/y HH:mm:ss"}}, {"ko", {"Korean", '.', "{}%", "y-MM-dd HH:mm:ss"}},
+    {"pl", {"Polish", ',', "{}%", "dd.MM.y HH:mm:ss"}},     {"fr", {"French", ',', "{} %", "dd/MM/y HH:mm:ss"}},
+    {"de", {"German", ',', "{} %", "dd.MM.y HH:mm:ss"}},    {"it", {"Italian", ',', "{}%", "dd/MM/y HH:mm:ss"}},
+    {"pt", {"Portuguese", ',', "{}%", "dd/MM/y HH:mm:ss"}}, {"es_MX", {"Spanish", '.', "{} %", "dd/MM/y HH:mm:ss"}},
+    {"es", {"Spanish", ',', "{} %", "dd/MM/y H:mm:ss"}},    {"tr", {"Turkish", ',', "%{}", "d.MM.y HH:mm:ss"}},
+    {"th", {"Thai", '.', "{}%", "d/M/y HH:mm:ss"}},         {"ru", {"Russian", ',', "{} %", "dd.MM.y H:mm:ss"}},
+    {"zh", {"Chinese", '.', "{}%", "y/M/d H:mm:ss"}},       {"id", {"Indonesian", ',', "{}%", "dd/MM/y HH.mm.ss"}},
+    {"hi", {"Hindi", '.', "{}%", "dd-MM-y HH:mm:ss"}},      {"nl", {"Dutch", ',', "{}%", "dd-MM-y HH:mm:ss"}},
+    {"sv", {"Swedish", ',', "{} %", "y-MM-dd HH:mm:ss"}},   {"uk", {"Ukrainian", ',', "{}%", "dd.MM.y HH:mm:ss"}},
 };
 
 constexpr std::string_view kNumberFields = "yMdHhms";
@@ -77,9 +67,12 @@ std::string Culture::DateTime(LocalTime time) const {
     const chrono::hh_mm_ss clock(time - midnight);
     const long hour = clock.hours().count();
     const std::map<char, long> fields = {
-        {'y', static_cast<int>(date.year())},     {'M', static_cast<unsigned>(date.month())},
-        {'d', static_cast<unsigned>(date.day())}, {'H', hour},
-        {'h', (hour + 11) % 12 + 1},              {'m', clock.minutes().count()},
+        {'y', static_cast<int>(date.year())},
+        {'M', static_cast<unsigned>(date.month())},
+        {'d', static_cast<unsigned>(date.day())},
+        {'H', hour},
+        {'h', (hour + 11) % 12 + 1},
+        {'m', clock.minutes().count()},
         {'s', clock.seconds().count()},
     };
 
@@ -120,7 +113,8 @@ std::optional<LocalTime> Culture::ParseDateTime(std::string_view text) const {
     }
 
     if (fields['y'] > 9999 || fields['M'] > 12 || fields['d'] > 31) return std::nullopt;
-    const auto date = chrono::year(static_cast<int>(fields['y'])) / chrono::month(fields['M']) / chrono::day(fields['d']);
+    const auto date =
+        chrono::year(static_cast<int>(fields['y'])) / chrono::month(fields['M']) / chrono::day(fields['d']);
     if (!date.ok() || hour > 23 || fields['m'] > 59 || fields['s'] > 59) return std::nullopt;
     return chrono::local_days(date) + chrono::hours(hour) + chrono::minutes(fields['m']) + chrono::seconds(fields['s']);
 }

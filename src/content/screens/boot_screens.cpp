@@ -29,7 +29,8 @@ void AddHill(Node sky, float across, float width, float height, Color color) {
 /// The game's name on bobbing toy blocks.
 void AddLogo(Node sky) {
     constexpr std::string_view kName = "KELVARO";
-    constexpr Color kColors[] = {kit::kRed, kit::kOrange, kit::kGold, kit::kGreen, kit::kBlue, kit::kPurple, kit::kPink};
+    constexpr Color kColors[] = {kit::kRed,  kit::kOrange, kit::kGold, kit::kGreen,
+                                 kit::kBlue, kit::kPurple, kit::kPink};
     for (size_t i = 0; i < kName.size(); ++i) {
         const float fromMiddle = float(i) - 3;
         const Vec2 offset{fromMiddle * 136, 130 - fromMiddle * fromMiddle * 5};
@@ -80,7 +81,8 @@ void AddAdBreakOverlay(InitGame& boot) {
     kit::Dimmer(canvas);
     Panel& card = kit::Card(canvas, "Card", Sized({420, 340}));
     card.Self().Add<PopIn>(0.7f, 0.2f);
-    Panel& dial = AddPanel(card, "Dial", At(kTop, {0, -36}, {190, 190}), {.color = kit::kNight, .radius = kRound, .outline = 4});
+    Panel& dial =
+        AddPanel(card, "Dial", At(kTop, {0, -36}, {190, 190}), {.color = kit::kNight, .radius = kRound, .outline = 4});
     Panel& sweep = AddPanel(dial, "Sweep", Stretch(6), {.color = kit::kGold, .radius = kRound});
     sweep.m_fillMode = FillMode::Radial;
     kit::ButtonFace(dial, "Cup", Sized({134, 134}), {.color = kit::kPurple, .icon = "local_cafe", .round = true});

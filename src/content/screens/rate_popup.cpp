@@ -54,7 +54,8 @@ void BuildRatePopup(Object& root) {
     rate.container = window.Self();
     kit::Ribbon(window, At(kTop, {0, 38}, {380, 80}), "Rate us");
     rate.titleObject =
-        AddLabel(window, "Question", Across(kTop, -74, 100, 40), "Do you like Kelvaro?\nTap a star!", {.size = 40}).Self();
+        AddLabel(window, "Question", Across(kTop, -74, 100, 40), "Do you like Kelvaro?\nTap a star!", {.size = 40})
+            .Self();
     AddStars(rate, window);
     AddFeedback(rate, window);
     AddButtons(rate, window);

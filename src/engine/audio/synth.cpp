@@ -28,17 +28,12 @@ float EdgeCorrection(float phase, float step) {
 
 float Oscillate(Wave wave, float phase, float step, std::uint32_t& noise) {
     switch (wave) {
-        case Wave::Sine:
-            return Sine(phase);
-        case Wave::Triangle:
-            return 1 - 4 * std::abs(Wrap(phase + 0.25f) - 0.5f);
+        case Wave::Sine: return Sine(phase);
+        case Wave::Triangle: return 1 - 4 * std::abs(Wrap(phase + 0.25f) - 0.5f);
         case Wave::Square:
             return (phase < 0.5f ? 1 : -1) + EdgeCorrection(phase, step) - EdgeCorrection(Wrap(phase + 0.5f), step);
-        case Wave::Saw:
-            return 2 * phase - 1 - EdgeCorrection(phase, step);
-        case Wave::Noise:
-            noise = noise * 1664525u + 1013904223u;
-            return static_cast<float>(noise >> 8) / (1 << 23) - 1;
+        case Wave::Saw: return 2 * phase - 1 - EdgeCorrection(phase, step);
+        case Wave::Noise: noise = noise * 1664525u + 1013904223u; return static_cast<float>(noise >> 8) / (1 << 23) - 1;
     }
     return 0;
 }

@@ -29,16 +29,12 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
 
 std::optional<StoredValue> ColumnValue(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER:
-            return sqlite3_column_int(row, column);
-        case SQLITE_FLOAT:
-            return static_cast<float>(sqlite3_column_double(row, column));
+        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
         case SQLITE_NULL:  // how SQLite keeps a float that is not a number
             return std::numeric_limits<float>::quiet_NaN();
-        case SQLITE_TEXT:
-            return ColumnText(row, column);
-        default:
-            return std::nullopt;
+        case SQLITE_TEXT: return ColumnText(row, column);
+        default: return std::nullopt;
     }
 }
 
@@ -113,8 +109,9 @@ void SaveFile::Write(const StoredValues& values, const std::set<std::string>& ke
     try {
         if (!m_db) Open("", kReadWrite);
         if (!m_readyToWrite) {
-            Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-                    "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+            Execute(
+                "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
             m_readyToWrite = true;
         }
         Execute("BEGIN IMMEDIATE");

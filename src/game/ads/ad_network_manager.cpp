@@ -155,7 +155,8 @@ void V1_AdNetworkManager::LoadInterstitialAd() {
           .onShowFailed = [] { AdsAdapter::interStatus = ads_status::show_fail; }});
 }
 
-void V1_AdNetworkManager::ShowInterstitialAd(AdPlacement placement, Callback<> onInterComplete, Callback<> onInterFail) {
+void V1_AdNetworkManager::ShowInterstitialAd(AdPlacement placement, Callback<> onInterComplete,
+                                             Callback<> onInterFail) {
     if (!_interstitialAd.CanShow()) return EventAds::OnShowFailInter(placement, onInterFail);
     EventAds::OnShowSuccessInter(placement, onInterComplete);
     _interstitialAd.ad->Show();
@@ -233,9 +234,11 @@ void V1_AdNetworkManager::LogRevenueAdNetwork(const AdPayment& payment, AdFormat
                                         {"value", revenue},
                                         {"currency", payment.currency}};
     TrackingEvent::LogAnalytics("ad_impression", record);
-    TrackingEvent::LogAttributionRevenue(
-        {.monetizationNetwork = payment.source->name, .mediationNetwork = network, .currency = "USD", .revenue = revenue},
-        record);
+    TrackingEvent::LogAttributionRevenue({.monetizationNetwork = payment.source->name,
+                                          .mediationNetwork = network,
+                                          .currency = "USD",
+                                          .revenue = revenue},
+                                         record);
 }
 
 }  // namespace kv

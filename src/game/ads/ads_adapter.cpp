@@ -104,8 +104,8 @@ void AdsAdapter::ListenToInterstitials() {
         interStatus = ads_status::showing;
         const int game = GameManager::MiniGameIndex();
         TrackingEvent::LogAnalytics("ads_inters_displayed", {At(placement)});
-        TrackingEvent::LogAnalytics(game < 0 ? "ads_inters_displayed_home" : Format("ads_inters_displayed_game_{}", game),
-                                    {At(placement)});
+        TrackingEvent::LogAnalytics(
+            game < 0 ? "ads_inters_displayed_home" : Format("ads_inters_displayed_game_{}", game), {At(placement)});
         TrackingEvent::LogAttribution("af_inters_displayed", {At(placement), Game()});
     });
     EventAds::OnShowFailInter.Listen(*this, [](AdPlacement, const Callback<>& onFail) {
@@ -210,7 +210,8 @@ void AdsAdapter::ShowRewardedVideo(AdPlacement placement, Callback<> onRwComplet
 
 bool AdsAdapter::PassConditionInter() const {
     // A player who is yet to be asked for a rating is kept in a good mood.
-    const bool ratingComesFirst = InitGame::on_off_rate && (!DataController::UserRateShowed.Get() || RERozu::PopupShowing);
+    const bool ratingComesFirst =
+        InitGame::on_off_rate && (!DataController::UserRateShowed.Get() || RERozu::PopupShowing);
     return !ratingComesFirst && _onOffAds && _interAdOnOff && _lastTimeNoInter >= _noInterDuration;
 }
 
@@ -244,8 +245,9 @@ void AdsAdapter::ShowInterstitialAdsBreak(AdPlacement placement, AdTiming timing
     if (InitGame::Instance->AdsBreakActive() || !AdmitInterstitial(placement, timing)) return;
 
     const bool engaged = _inter2OnOff && Time::Now() > _userHighlyEngagementTime;
-    InitGame::Instance->ShowAdBreak({*this, [=, this] { PresentInterstitial(placement, onInterComplete, onInterFail); }},
-                                    engaged ? Callback<>(*this, &AdsAdapter::ArmSecondInterstitial) : nullptr);
+    InitGame::Instance->ShowAdBreak(
+        {*this, [=, this] { PresentInterstitial(placement, onInterComplete, onInterFail); }},
+        engaged ? Callback<>(*this, &AdsAdapter::ArmSecondInterstitial) : nullptr);
     OffAllAds();
 }
 

@@ -42,7 +42,9 @@ public:
     bool IsLooping(const Clip& clip) const;
 
     void PlayHitSound(Vec3 position) { PlayShot(clips.hitSound, position); }
-    void PlaySlapSoundDistance(const Component& slapped) { PlaySoundDistance(clips.m_slappingSound, slapped.Position()); }
+    void PlaySlapSoundDistance(const Component& slapped) {
+        PlaySoundDistance(clips.m_slappingSound, slapped.Position());
+    }
     void SwitchSound(int index, float volume);
     /// Unless `immediately`, at most one voice in three seconds.
     void PlayBrainRotSound(int id, bool immediately);

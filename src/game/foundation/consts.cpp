@@ -9,10 +9,10 @@
 namespace kv {
 namespace {
 
-PerRun<std::vector<std::string>> baseNames({"ALEX",   "BLAKE", "CHRIS",  "DANNY", "ELLA", "FINN",   "GRACE",  "HUNTER",
-                                            "IVY",    "JACK",  "KATE",   "LEO",   "MIA",  "NICK",   "OLIVIA", "PETER",
-                                            "QUINN",  "RYAN",  "SOPHIE", "TYLER", "UMA",  "VICTOR", "WILLOW", "XANDER",
-                                            "YARA",   "ZACK",  "LUNA",   "NOAH",  "BELLA", "JAYDEN"});
+PerRun<std::vector<std::string>> baseNames({"ALEX",  "BLAKE", "CHRIS",  "DANNY", "ELLA",  "FINN",   "GRACE",  "HUNTER",
+                                            "IVY",   "JACK",  "KATE",   "LEO",   "MIA",   "NICK",   "OLIVIA", "PETER",
+                                            "QUINN", "RYAN",  "SOPHIE", "TYLER", "UMA",   "VICTOR", "WILLOW", "XANDER",
+                                            "YARA",  "ZACK",  "LUNA",   "NOAH",  "BELLA", "JAYDEN"});
 
 void Notify(std::string_view text) {
     if (UINotify::Instance) UINotify::Instance->Notify(text);

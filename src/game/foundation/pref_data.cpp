@@ -86,7 +86,9 @@ void PrefData::UserSetMapCompleted(int gameId, bool completed) { FlagKey{Complet
 bool PrefData::GetUserTowerFell(int gameId) { return FlagKey{TowerFellName(gameId)}.Get(); }
 void PrefData::SetUserTowerFell(int gameId, bool fell) { FlagKey{TowerFellName(gameId)}.Set(fell); }
 
-Vec3 PrefData::GetUserLastTowerPos(int gameId) { return PositionKey{TowerPositionName(gameId), kNoTowerPosition}.Get(); }
+Vec3 PrefData::GetUserLastTowerPos(int gameId) {
+    return PositionKey{TowerPositionName(gameId), kNoTowerPosition}.Get();
+}
 void PrefData::SetUserLastTowerPos(int gameId, Vec3 position) {
     PositionKey{TowerPositionName(gameId), kNoTowerPosition}.Set(position);
 }

@@ -110,7 +110,8 @@ public:
     static constexpr IntKey afk_inter_capping_time{"afk_inter_capping_time", 20};
     static constexpr FlagKey user_highly_engagement_on_off{"user_highly_engagement_on_off", true};
     static constexpr IntKey user_highly_engagement_time{"user_highly_engagement_time", 5};  ///< minutes
-    static constexpr IntKey user_highly_engagement_inter_adbreak_capping{"user_highly_engagement_inter_adbreak_capping", 45};
+    static constexpr IntKey user_highly_engagement_inter_adbreak_capping{"user_highly_engagement_inter_adbreak_capping",
+                                                                         45};
     static constexpr IntKey delay_call{"delay_call", 700};  ///< milliseconds
     static constexpr FlagKey mrec_ad_on_off{"mrec_ad_on_off", true};
     static constexpr FlagKey on_off_ads_break{"on_off_ads_break", true};

@@ -15,10 +15,11 @@ Routine AnalyticsRemote::IEWaitInternet() {
 
 void AnalyticsRemote::InitService() {
     if (initialized) return;
-    Services::Get().analytics.CheckAndFixDependencies(OnMainLoop(*this, [](const AnalyticsService::Dependencies& check) {
-        initialized = check.available;
-        if (!check.available) Log::Error("the analytics service cannot start: {}", check.status);
-    }));
+    Services::Get().analytics.CheckAndFixDependencies(
+        OnMainLoop(*this, [](const AnalyticsService::Dependencies& check) {
+            initialized = check.available;
+            if (!check.available) Log::Error("the analytics service cannot start: {}", check.status);
+        }));
 }
 
 }  // namespace kv

@@ -62,7 +62,8 @@ void ConsentPrompt::Finish(const std::optional<ConsentError>& error) {
 }
 
 void ConsentPrompt::ShowPrivacyOptionsForm() {
-    Consent().ShowPrivacyOptionsForm(ThenOnMainLoop([](const std::optional<ConsentError>&) { onPrivacyOptionsClosed(); }));
+    Consent().ShowPrivacyOptionsForm(
+        ThenOnMainLoop([](const std::optional<ConsentError>&) { onPrivacyOptionsClosed(); }));
 }
 
 bool ConsentPrompt::IsPrivacyOptionsRequire() { return Consent().PrivacyOptionsStatus() == PrivacyOptions::Required; }

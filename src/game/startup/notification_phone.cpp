@@ -76,17 +76,10 @@ void NotificationPhone::FSendNoti(int number, LocalTime fireTime, const char* te
                                        .fireTime = fireTime,
                                        .showTimestamp = true};
     switch (Notifications().StatusOf(Notifications().Send(notification, channelID))) {
-        case NotificationStatus::Unknown:
-            Notifications().Send(notification, channelID);
-            break;
-        case NotificationStatus::Scheduled:
-            Notifications().UpdateScheduled(number, notification, channelID);
-            break;
-        case NotificationStatus::Delivered:
-            Notifications().Cancel(number);
-            break;
-        case NotificationStatus::Unavailable:
-            break;
+        case NotificationStatus::Unknown: Notifications().Send(notification, channelID); break;
+        case NotificationStatus::Scheduled: Notifications().UpdateScheduled(number, notification, channelID); break;
+        case NotificationStatus::Delivered: Notifications().Cancel(number); break;
+        case NotificationStatus::Unavailable: break;
     }
 }
 

@@ -49,7 +49,8 @@ void LocalNotifications::CancelAll() {
 void LocalNotifications::Save() const {
     auto list = nlohmann::ordered_json::array();
     for (const auto& [id, pending] : m_pending) {
-        list.push_back({{"id", id}, {"at", Timestamp(pending.fireTime)}, {"title", pending.title}, {"text", pending.text}});
+        list.push_back(
+            {{"id", id}, {"at", Timestamp(pending.fireTime)}, {"title", pending.title}, {"text", pending.text}});
     }
     m_folder.Write(kFileName, list.dump(2) + '\n');
 }

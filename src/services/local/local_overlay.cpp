@@ -23,7 +23,8 @@ Label& AddText(Node parent, std::string name, const Box& box, std::string text, 
 }
 
 Panel& AddSheet(Node parent, std::string name, const Box& box, float radius) {
-    Panel& sheet = AddPanel(parent, std::move(name), box, {.color = kPaper, .radius = radius, .outline = 2, .outlineColor = kEdge});
+    Panel& sheet = AddPanel(parent, std::move(name), box,
+                            {.color = kPaper, .radius = radius, .outline = 2, .outlineColor = kEdge});
     sheet.m_blocksPointer = true;
     return sheet;
 }
@@ -93,17 +94,20 @@ void LocalOverlay::BuildConsentForm(Object& canvas) {
             "May ads be chosen using data from this device?\nYou can change your answer in the settings.", 26);
     AddText(sheet, "Note", Across(kTop, -254, 56, 40),
             "This form is a stand-in: the desktop game\nshows no real ads and sends nothing anywhere.", 20, kFaint);
-    AddButton(sheet, "ConsentRefuse", At(kBottom, {-140, 30}, {250, 72}), "Don't allow")
-        .onClick.Listen(*this, [this] { m_consent.Answer(false); });
-    AddButton(sheet, "ConsentGrant", At(kBottom, {140, 30}, {250, 72}), "Allow")
-        .onClick.Listen(*this, [this] { m_consent.Answer(true); });
+    AddButton(sheet, "ConsentRefuse", At(kBottom, {-140, 30}, {250, 72}), "Don't allow").onClick.Listen(*this, [this] {
+        m_consent.Answer(false);
+    });
+    AddButton(sheet, "ConsentGrant", At(kBottom, {140, 30}, {250, 72}), "Allow").onClick.Listen(*this, [this] {
+        m_consent.Answer(true);
+    });
 }
 
 void LocalOverlay::Refresh() {
     const AdRequest* banner = m_ads.Visible(AdFormat::Banner);
     m_banner->Self().SetActive(banner);
     if (banner) {
-        m_banner->m_box = At(kBottom, {}, banner->bannerSize == BannerSize::Adaptive ? kAdaptiveBanner : kStandardBanner);
+        m_banner->m_box =
+            At(kBottom, {}, banner->bannerSize == BannerSize::Adaptive ? kAdaptiveBanner : kStandardBanner);
     }
     m_rectangle->SetActive(m_ads.Visible(AdFormat::MediumRectangle));
     m_consentForm->SetActive(m_consent.IsFormShowing());
@@ -117,7 +121,9 @@ void LocalOverlay::RefreshFullScreenAd() {
 
     const bool rewarded = ad->format == AdFormat::Rewarded;
     const float length = rewarded ? LocalAds::kRewardSeconds : LocalAds::kCloseSeconds;
-    m_formatName->SetText(rewarded ? "Rewarded video" : ad->format == AdFormat::AppOpen ? "App-open ad" : "Interstitial");
+    m_formatName->SetText(rewarded                          ? "Rewarded video"
+                          : ad->format == AdFormat::AppOpen ? "App-open ad"
+                                                            : "Interstitial");
     m_progress->SetFill(ad->seconds / length);
     m_close->Self().SetActive(ad->CanClose());
     if (!rewarded) {

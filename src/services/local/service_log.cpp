@@ -17,7 +17,8 @@ void ServiceLog::Record(std::string_view service, std::string_view name, const A
             },
             parameter.value);
     }
-    m_folder.Append(kFileName, record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n', kMaxFileBytes);
+    m_folder.Append(kFileName, record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n',
+                    kMaxFileBytes);
     if (m_keepLines) m_lines.push_back(std::move(line));
 }
 
