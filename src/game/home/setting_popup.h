@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/foundation/base_popup.h"
+
+namespace kv {
+
+namespace ui {
+class Slider;
+}
+
+/// The options, opened from the home panel and by every mode's pause button.
+class SettingPopup : public BasePopup {
+public:
+    Ref<ui::Slider> sensitivitySliderBar;
+    Ref<ButtonEffectLogic> btnMusic, btnSound, btnVibration, btnConsent, btnHome, btnLanguage;
+    Ref<Object> musicOn, musicOff, soundOn, soundOff, vibrationOn, vibrationOff;
+    float minSpeed = 240;  ///< the camera's sensitivity at the slider's ends
+    float maxSpeed = 480;
+
+    void OnCreate() override;
+    using BasePopup::Show;
+    void Show(bool isInGame);
+    void Hide() override;
+    void ToggleHomeButton(bool active) { btnHome->Self().SetActive(active); }
+    void BackHome();
+
+private:
+    void ToggleMusic();
+    void ToggleSound();
+    void ToggleVibration();
+    void DrawSwitches();
+    void OnSensitivityChanged(float value);
+};
+
+}  // namespace kv
