@@ -59,7 +59,7 @@ LanguagePopup& AddLanguages(Object& canvas) {
     auto [popup, body] = kit::Popup<LanguagePopup>(canvas, "LanguagePopup",
                                                    {.title = "LANGUAGE", .size = {630, 500}, .closable = false});
     Object& grid = AddGrid(body, "Languages", Across(kTop, -4, 310), 9, 4);
-    for (const std::string_view language : DataController::_languages) {
+    for (const std::string_view language : DataController::kLanguages) {
         auto& button = kit::Button(grid, std::string(language), Sized({138, 70}), {.color = kit::kBlue});
         AddLabel(button, "Label", Stretch({10, 0, 10, 4}), std::string(language), {.size = 22, .outline = 0.11f});
         auto& entry = button.Self().Add<LanguageButton>();

@@ -66,6 +66,11 @@ void Panel::Draw(DrawList& list, const Frame& frame) const {
         add(base);
         face.rect = face.rect.Grown(-face.outline);
         face.rect.min.y += m_style.lip;
+        // A round face must narrow too, or its shoulders would cover the outline.
+        if (face.radius * 2 > face.rect.Size().y) {
+            face.rect.min.x += m_style.lip * 0.3f;
+            face.rect.max.x -= m_style.lip * 0.3f;
+        }
         face.radius = std::max(face.radius - face.outline, 0.0f);
         face.outline = 0;
     }

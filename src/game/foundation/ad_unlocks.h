@@ -8,7 +8,6 @@
 namespace kv {
 
 struct BaseShopData;
-struct GloveShopData;
 struct WeaponShopData;
 
 /// A shop cell or a zone that shows an item which unlocks after a number of rewarded ads. It registers with the
@@ -40,17 +39,12 @@ struct BaseItemAdStats {
     /// Counts one ad; true when that is enough.
     bool Increase() { return ++Count >= MaxCount; }
     /// Tells the count to every element that still exists.
-    void Refresh();
+    void Refresh() const;
 };
 
-/// The counter of a weapon or of a glove.
+/// The counter of a weapon.
 struct ItemAdStats : BaseItemAdStats {
     const WeaponShopData* m_shopData = nullptr;
-    const GloveShopData* m_gloveData = nullptr;
-};
-
-struct SkinItemAdStats : BaseItemAdStats {
-    const BaseShopData* m_shopData = nullptr;
 };
 
 /// Where the scene hears of an unlock, after it is stored and before the elements are refreshed.
@@ -64,7 +58,7 @@ struct AdUnlocks {
 /// The counters of one kind of skin; the position is the item's id.
 class PurchasableItemDataHolder : public Tracked {
 public:
-    std::vector<SkinItemAdStats> m_items;
+    std::vector<BaseItemAdStats> m_items;
 
     /// Appends the counter of the next id.
     void AddInit(const BaseShopData& record);

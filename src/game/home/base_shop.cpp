@@ -3,9 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/ui/scroll_view.h"
 #include "game/ads/ads_adapter.h"
-#include "game/foundation/consts.h"
 #include "game/foundation/data_assets.h"
-#include "game/foundation/game_manager.h"
 
 namespace kv {
 
@@ -35,8 +33,7 @@ void BaseShopItemButton::BuyItem() {
         SetSkin();
         m_baseShopPopup->BuySkinSuccess();
     } else if (itemType == ShopItemType::Ads) {
-        AdsAdapter::Instance->ShowRewardedVideo(-1, {*this, [this] { OnIncrease(*this); }},
-                                                {*this, Consts::NotiAdsFail}, AdsAdapter::where::rw_brainrot_skin_shop_item);
+        AdsAdapter::Instance->ShowRewardedVideo(AdPlacement::rw_brainrot_skin_shop_item, {*this, [this] { OnIncrease(*this); }});
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/graphics.h"
-#include "game/characters/skin_setter.h"
+#include "game/foundation/skin_setter.h"
 
 namespace kv {
 

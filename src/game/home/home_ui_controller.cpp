@@ -1,7 +1,6 @@
 #include "game/home/home_ui_controller.h"
 
-#include "game/foundation/audio_manager.h"
-#include "game/foundation/game_manager.h"
+#include "game/startup/game_manager.h"
 #include "game/foundation/pref_data.h"
 #include "game/foundation/ui_notify.h"
 #include "game/home/blocking_popups.h"
@@ -9,15 +8,15 @@
 #include "game/home/shop_popup.h"
 #include "game/home/ui_home.h"
 #include "game/home/ui_loading.h"
-#include "game/startup/app_version.h"
+#include "game/foundation/text_parsing.h"
 #include "game/startup/init_game.h"
 #include "services/device_service.h"
 #include "services/services.h"
 
 namespace kv {
 
-void HomeUIController::CallLoadingPlayGame(Callback<> action, bool autoHide, bool inGamePlay) {
-    uiLoading->ShowPlayLoading(ThenSetHomeButton(std::move(action), inGamePlay), autoHide);
+void HomeUIController::CallLoadingPlayGame(int indexG, Callback<> action, bool autoHide, bool inGamePlay) {
+    uiLoading->ShowPlayLoading(indexG, ThenSetHomeButton(std::move(action), inGamePlay), autoHide);
 }
 
 void HomeUIController::CallLoadingFadePanel(Callback<> action, bool autoHide, bool inGamePlay) {
@@ -34,7 +33,7 @@ void HomeUIController::LeaveMode() {
         BackHome();
         uiHome->PlayMusic();
     };
-    CallLoadingPlayGame({*this, arrive}, true, true);
+    CallLoadingPlayGame(-1, {*this, arrive}, true, true);
 }
 
 void HomeUIController::BackHome() { uiHome->Show(); }
@@ -45,6 +44,12 @@ void HomeUIController::OpenShop() { shopPopup->Show(); }
 
 void HomeUIController::SendNotify(std::string_view text) { uiNotify->Notify(text, UINotify::kPlain); }
 
+void HomeUIController::OnCreate() {
+    Instance = this;
+    GameManager::onSceneLoaded.Listen(*this, &HomeUIController::CallHidingPlayGPanel);
+    GameManager::onMiniGameLeft.Listen(*uiHome, &UIHome::MiniGameRefreshProcess);
+}
+
 void HomeUIController::OnFrame() {
     if (!InitGame::LoadComplete || !on_off_no_internet || noInternetPopup->isShow) return;
     if (!Services::Get().device.IsInternetReachable()) noInternetPopup->Show();
@@ -54,8 +59,8 @@ Routine HomeUIController::CheckAfterBoot() {
     co_await Until([] { return *InitGame::LoadComplete; });
     on_off_no_internet = PrefData::on_off_no_internet.Get();
     if (!PrefData::app_update_on_off.Get()) co_return;
-    const auto version = ParseVersion(Services::Get().device.App().version);
-    const auto minimum = ParseVersion(PrefData::app_update_min_version.Get());
+    const auto version = ParseDecimal(Services::Get().device.App().version);
+    const auto minimum = ParseDecimal(PrefData::app_update_min_version.Get());
     if (version && minimum && *minimum > *version) forceUpdatePopup->Show();
 }
 

@@ -33,7 +33,7 @@ public:
 
     /// Fills the loading bar, then runs `action`. Without `autoHide` the overlay stays until `CallHidingPlayGPanel`.
     /// `inGamePlay` says whether the settings offer the way home afterwards.
-    void CallLoadingPlayGame(Callback<> action, bool autoHide, bool inGamePlay);
+    void CallLoadingPlayGame(int indexG, Callback<> action, bool autoHide, bool inGamePlay);
     /// The same behind a fade to a plain colour, which `CallHidingFadePanel` ends.
     void CallLoadingFadePanel(Callback<> action, bool autoHide, bool inGamePlay);
     void CallHidingPlayGPanel();
@@ -48,7 +48,7 @@ public:
     void SendNotify(std::string_view text);
 
 private:
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
     void OnStart() override { Start(CheckAfterBoot()); }
     void OnFrame() override;
 

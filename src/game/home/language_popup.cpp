@@ -21,7 +21,7 @@ void LanguagePopup::OnStart() {
 }
 
 void LanguagePopup::Init() {
-    language_index = DataController::LanguageIndex();
+    language_index = DataController::LanguageIndex.Get();
     for (int i = 0; i < std::ssize(list_button_language); ++i) list_button_language[i]->Init(i, i == language_index);
     button_OK->onClick.Listen(*this, &LanguagePopup::Hide);
 }

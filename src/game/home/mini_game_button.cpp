@@ -4,7 +4,7 @@
 #include "game/foundation/button_effect_logic.h"
 #include "game/foundation/consts.h"
 #include "game/foundation/data_controller.h"
-#include "game/foundation/game_manager.h"
+#include "game/startup/game_manager.h"
 #include "game/foundation/pref_data.h"
 #include "game/home/home_ui_controller.h"
 #include "game/home/ui_home.h"
@@ -47,10 +47,10 @@ void MiniGameButton::Init(int id) {
 
 void MiniGameButton::RefreshProcess() {
     if (maxCheckPoint < 2) return;
-    const float ratio = Clamp01(float(PrefData::user_map_checkpoint.Get(gameID)) / float(maxCheckPoint - 1));
+    const float ratio = Clamp01(float(PrefData::UserGetMapCheckPoint(gameID)) / float(maxCheckPoint - 1));
     fillProgressImage->SetFill(ratio);
     progressRatioText->SetText(Services::Get().device.GetCulture().Percent(ratio));
-    const bool isCompleted = PrefData::user_map_completed.Get(gameID);
+    const bool isCompleted = PrefData::UserGetMapCompleted(gameID);
     completed->SetActive(isCompleted);
     processBar->SetActive(!isCompleted);
 }
@@ -58,7 +58,7 @@ void MiniGameButton::RefreshProcess() {
 void MiniGameButton::OnTap() {
     HomeUIController& hub = *HomeUIController::Instance;
     if (isLocked) return hub.SendNotify(Consts::ComingSoon);
-    hub.CallLoadingPlayGame({*this, &MiniGameButton::Play}, false, true);
+    hub.CallLoadingPlayGame(gameID, {*this, &MiniGameButton::Play}, false, true);
 }
 
 void MiniGameButton::Play() {

@@ -2,12 +2,12 @@
 
 #include "engine/ui/slider.h"
 #include "game/ads/ads_adapter.h"
-#include "game/characters/camera_sens_setter.h"
+#include "game/characters/camera_setters.h"
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/data_controller.h"
 #include "game/home/home_ui_controller.h"
 #include "game/home/language_popup.h"
-#include "game/startup/cmp_manager.h"
+#include "game/startup/consent.h"
 
 namespace kv {
 namespace {
@@ -28,7 +28,7 @@ void SettingPopup::OnCreate() {
 
     btnConsent->Self().SetActive(CMPManager::RequireCmp);
     btnConsent->onClick.Listen(*this, [] { ConsentPrompt::ShowPrivacyOptionsForm(); });
-    sensitivitySliderBar->SetValue(InverseLerp(minSpeed, maxSpeed, DataController::Setting_Sensitivity()));
+    sensitivitySliderBar->SetValue(InverseLerp(minSpeed, maxSpeed, DataController::Setting_Sensitivity.Get()));
     sensitivitySliderBar->onValueChanged.Listen(*this, &SettingPopup::OnSensitivityChanged);
     btnHome->onClick.Listen(*this, &SettingPopup::BackHome);
     btnLanguage->onClick.Listen(*this, [] { HomeUIController::Instance->languagePopup->Show(); });
@@ -51,32 +51,32 @@ void SettingPopup::BackHome() {
 }
 
 void SettingPopup::ToggleMusic() {
-    DataController::SetSetting_Music(!DataController::Setting_Music());
+    DataController::Setting_Music.Set(!DataController::Setting_Music.Get());
     DrawSwitches();
     AudioManager::Instance->UpdateMute();
 }
 
 void SettingPopup::ToggleSound() {
-    DataController::SetSetting_SFX(!DataController::Setting_SFX());
+    DataController::Setting_SFX.Set(!DataController::Setting_SFX.Get());
     DrawSwitches();
     AudioManager::Instance->UpdateMute();
 }
 
 void SettingPopup::ToggleVibration() {
-    DataController::SetSetting_Vibrate(!DataController::Setting_Vibrate());
+    DataController::Setting_Vibrate.Set(!DataController::Setting_Vibrate.Get());
     DrawSwitches();
 }
 
 void SettingPopup::DrawSwitches() {
-    DrawSwitch(DataController::Setting_Music(), *musicOn, *musicOff);
-    DrawSwitch(DataController::Setting_SFX(), *soundOn, *soundOff);
-    DrawSwitch(DataController::Setting_Vibrate(), *vibrationOn, *vibrationOff);
+    DrawSwitch(DataController::Setting_Music.Get(), *musicOn, *musicOff);
+    DrawSwitch(DataController::Setting_SFX.Get(), *soundOn, *soundOff);
+    DrawSwitch(DataController::Setting_Vibrate.Get(), *vibrationOn, *vibrationOff);
 }
 
 void SettingPopup::OnSensitivityChanged(float value) {
     const float sensitivity = Lerp(minSpeed, maxSpeed, value);
-    DataController::SetSetting_Sensitivity(sensitivity);
-    if (CameraSensSetter::Instance) CameraSensSetter::Instance->SetSensitivity(sensitivity);
+    DataController::Setting_Sensitivity.Set(sensitivity);
+    if (CameraSensSetter::m_instance) CameraSensSetter::m_instance->SetSensitivity(sensitivity);
 }
 
 }  // namespace kv

@@ -32,9 +32,9 @@ void ShopPopup::InitList() {
     for (int id = 0; id < std::ssize(Skins()); ++id) DataController::Instance->AddSkin(AssignItem(id, Skins()[id]));
 }
 
-int ShopPopup::GetCurrentSkin() const { return DataController::UserCurSkin(); }
+int ShopPopup::GetCurrentSkin() const { return DataController::UserCurSkin.Get(); }
 
-void ShopPopup::AssignSkin(int itemID) { DataController::SetUserCurSkin(itemID); }
+void ShopPopup::AssignSkin(int itemID) { DataController::UserCurSkin.Set(itemID); }
 
 void ShopPopup::PreviewCurrentSkin() {
     const ShopData& skin = Skins()[GetCurrentSkin()];

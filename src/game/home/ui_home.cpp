@@ -7,11 +7,6 @@
 #include "game/home/mini_game_button.h"
 
 namespace kv {
-namespace {
-
-constexpr int kHomeMusic = 0;
-
-}  // namespace
 
 void UIHome::OnCreate() {
     buttonSetting->onClick.Listen(*this, [] { HomeUIController::Instance->OpenSetting(false); });
@@ -31,6 +26,6 @@ void UIHome::MiniGameRefreshProcess(int index) {
     if (index >= 0 && index < std::ssize(miniGameButtons)) miniGameButtons[index]->RefreshProcess();
 }
 
-void UIHome::PlayMusic() { AudioManager::Instance->PlayMusic(kHomeMusic); }
+void UIHome::PlayMusic() { AudioManager::Instance->ChangeBackgroundMusic(MusicType::Home); }
 
 }  // namespace kv

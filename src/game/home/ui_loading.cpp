@@ -10,10 +10,11 @@ constexpr float kBarSeconds = 3;
 
 }  // namespace
 
-void UILoading::ShowPlayLoading(Callback<> whenFull, bool autoHide) {
+void UILoading::ShowPlayLoading(int gameId, Callback<> whenFull, bool autoHide) {
     AdsAdapter::Instance->ShowMrec();
     if (std::exchange(_isLoadingPlayGame, true)) return;
     tween::Kill(*process);
+    onPlayLoading(gameId);
     bgPlay->SetActive(true);
     process->SetFill(0);
     tween::FillTo(*process, 1, kBarSeconds).OnComplete(*this, [this, whenFull, autoHide] {
