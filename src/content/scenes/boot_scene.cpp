@@ -2,6 +2,7 @@
 
 #include "content/screens/boot_screens.h"
 #include "content/screens/rate_popup.h"
+#include "content/tables/mini_games.h"
 #include "game/ads/ad_network_manager.h"
 #include "game/ads/ads_adapter.h"
 #include "game/foundation/audio_manager.h"
@@ -24,7 +25,9 @@ Object& AddRunLong(Object& scene, std::string name) {
     return object;
 }
 
-void FillTables([[maybe_unused]] DataController& data) {}
+void FillTables(DataController& data) {
+    data.miniGameData = MiniGameTable();
+}
 
 void AddStartUp(Object& scene) {
     // Before the ads policy, whose grace time depends on the count of starts.

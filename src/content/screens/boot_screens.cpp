@@ -26,21 +26,6 @@ void AddHill(Node sky, float across, float width, float height, Color color) {
     AddPanel(sky, "Hill", {place, place, {0, height - width / 2}, Vec2(width)}, {.color = color, .radius = kRound});
 }
 
-/// The game's name on bobbing toy blocks.
-void AddLogo(Node sky) {
-    constexpr std::string_view kName = "KELVARO";
-    constexpr Color kColors[] = {kit::kRed,  kit::kOrange, kit::kGold, kit::kGreen,
-                                 kit::kBlue, kit::kPurple, kit::kPink};
-    for (size_t i = 0; i < kName.size(); ++i) {
-        const float fromMiddle = float(i) - 3;
-        const Vec2 offset{fromMiddle * 136, 130 - fromMiddle * fromMiddle * 5};
-        Panel& block = kit::ButtonFace(sky, "Block", At(kCenter, offset, {128, 140}), {.color = kColors[i]});
-        block.Self().SetLocalRotation(Euler(0, 0, -fromMiddle * 3.5f + (i % 2 ? 3 : -3)));
-        block.Self().Add<Hover>(9.0f, 1.5f, -0.11f * float(i));
-        AddLabel(block, "Letter", Stretch({.bottom = 8}), std::string(1, kName[i]), {.size = 112});
-    }
-}
-
 /// A hidden screen of sky, hills and the logo that covers everything.
 Object& AddTitleScreen(InitGame& boot, std::string name) {
     Object& canvas = AddCanvas(boot, std::move(name), kit::kBootOrder);
@@ -55,7 +40,7 @@ Object& AddTitleScreen(InitGame& boot, std::string name) {
     AddHill(sky, 0.14f, 1000, 230, kFarHill);
     AddHill(sky, 0.84f, 1200, 260, kFarHill);
     AddHill(sky, 0.5f, 4200, 180, kNearHill);
-    AddLogo(sky);
+    kit::Logo(sky, kCenter, {0, 130});
     canvas.SetActive(false);
     return canvas;
 }

@@ -3,8 +3,6 @@
 #include "content/screens/kit.h"
 #include "content/tables/mini_games.h"
 #include "engine/core/scenes.h"
-#include "engine/ui/flourishes.h"
-#include "engine/ui/font.h"
 #include "engine/ui/scroll_view.h"
 #include "game/home/mini_game_button.h"
 #include "game/home/ui_home.h"
@@ -88,26 +86,13 @@ void ModeTile(Object& root) {
 
 }  // namespace
 
-Object& AddLogo(Node parent, Vec2 anchor, Vec2 offset) {
-    constexpr float kSize = 74;
-    constexpr Color kColors[] = {kit::kGold, kit::kOrange, kit::kRed, kit::kPink, kit::kPurple, kit::kBlue, kit::kGreen};
-    Object& logo = AddRow(parent, "Logo", At(anchor, offset, {kHomeStageWidth, 100}), -20);
-    for (int i = 0; const char letter : std::string_view("KELVARO")) {
-        const float width = Font::Get().Character(letter).advance * kSize + 20;
-        Object& glyph = AddLabel(logo, "Letter", Sized({width, 100}), {letter}, {.size = kSize, .color = kColors[i].Lighter(0.12f), .outline = 0.12f}).Self();
-        glyph.SetLocalRotation(Euler(0, 0, i % 2 ? -4 : 4));
-        glyph.Add<Hover>(5.0f, 2.0f, -0.11f * float(i++));
-    }
-    return logo;
-}
-
 UIHome& AddHomeScreen(Node canvas) {
     Object& root = AddBox(canvas, "HomePanel");
     root.Get<Widget>().m_blocksPointer = true;
     auto& home = root.Add<UIHome>();
 
-    AddLogo(root, kTopLeft, {6, -26});
-    AddLabel(root, "Tagline", At(kTopLeft, {6, -118}, {kHomeStageWidth, 32}), "Run, slap, steal, hide!", {.size = 25, .outline = 0.12f});
+    kit::Logo(root, kTopLeft, {kHomeStageWidth / 2 + 6, -62}, 0.39f);
+    AddLabel(root, "Tagline", At(kTopLeft, {6, -118}, {kHomeStageWidth, 32}), "Run, jump, slap and steal!", {.size = 25, .outline = 0.12f});
     home.buttonShop = kit::Button(root, "Shop", At(kBottomLeft, {26, 30}, {244, 92}), {.color = kit::kPink, .icon = "checkroom", .label = "SKINS"});
     home.buttonSetting = kit::Button(root, "Settings", At(kBottomLeft, {284, 30}, {92, 92}), {.color = kit::kBlue, .icon = "settings"});
 
@@ -119,7 +104,7 @@ UIHome& AddHomeScreen(Node canvas) {
 
     Panel& sheet = AddPanel(root, "Curtain", Stretch(), {.color = kit::kWindow, .gradient = 0.3f});
     sheet.m_blocksPointer = true;
-    AddLogo(sheet, kCenter, {0, 40}).SetLocalScale(1.4f);
+    kit::Logo(sheet, kCenter, {0, 60}, 0.8f);
     root.Add<Curtain>().m_sheet = sheet.Self().Add<Group>();
     return home;
 }

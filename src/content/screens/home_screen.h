@@ -12,7 +12,4 @@ inline constexpr float kHomeStageWidth = 390;
 /// The home panel: the title, the list of modes, and the buttons of the settings and the skin shop.
 UIHome& AddHomeScreen(ui::Node canvas);
 
-/// The game's name in bouncing letters, about 360 by 100.
-Object& AddLogo(ui::Node parent, Vec2 anchor, Vec2 offset);
-
 }  // namespace kv

@@ -98,6 +98,23 @@ Label& Ribbon(Node parent, const Box& box, std::string title, Color color) {
     return AddLabel(band, "Title", Stretch({24, 0, 24, 5}), std::move(title), {.size = box.size.y * 0.56f});
 }
 
+Object& Logo(Node parent, Vec2 anchor, Vec2 offset, float scale) {
+    constexpr std::string_view kName = "KELVARO";
+    constexpr Color kColors[] = {kRed, kOrange, kGold, kGreen, kBlue, kPurple, kPink};
+    Object& logo = AddBox(parent, "Logo", At(anchor, offset, {}));
+    logo.SetLocalScale(scale);
+    for (size_t i = 0; i < kName.size(); ++i) {
+        const float fromMiddle = float(i) - 3;
+        const Vec2 place{fromMiddle * 136, -fromMiddle * fromMiddle * 5};
+        Panel& block = ButtonFace(logo, "Block", At(kCenter, place, {128, 140}), {.color = kColors[i]});
+        block.m_style.outline = std::max(kLine, 2.5f / scale);
+        block.Self().SetLocalRotation(Euler(0, 0, -fromMiddle * 3.5f + (i % 2 ? 3 : -3)));
+        block.Self().Add<Hover>(9.0f, 1.5f, -0.11f * float(i));
+        AddLabel(block, "Letter", Stretch({.bottom = 8}), std::string(1, kName[i]), {.size = 112});
+    }
+    return logo;
+}
+
 Label& Chip(Node parent, std::string name, const Box& box, std::string icon, std::string text, Color iconColor) {
     const float height = box.size.y;
     Panel& pill = AddPanel(parent, std::move(name), box, {.color = kInk.WithAlpha(0.62f), .radius = kRound});

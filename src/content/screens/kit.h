@@ -77,6 +77,8 @@ ui::Panel& Dimmer(ui::Node parent);
 ui::Picture& Rays(ui::Node parent, const ui::Box& box, Color color = kWhite.WithAlpha(0.35f));
 /// A tilted band with a heading, as on top of a popup. Returns the heading.
 ui::Label& Ribbon(ui::Node parent, const ui::Box& box, std::string title, Color color = kOrange);
+/// The game's name on bobbing toy blocks, 950 wide at scale 1. `offset` is that of its centre from the anchor.
+Object& Logo(ui::Node parent, Vec2 anchor, Vec2 offset, float scale = 1);
 /// A dark pill with an icon and a value, for a HUD. Returns the value; the pill is its parent.
 ui::Label& Chip(ui::Node parent, std::string name, const ui::Box& box, std::string icon, std::string text,
                 Color iconColor = kGold);

@@ -1,6 +1,7 @@
 #include "game/foundation/button_effect_logic.h"
 
 #include "engine/tween/tween.h"
+#include "game/foundation/audio_manager.h"
 
 namespace kv {
 namespace {
@@ -16,6 +17,7 @@ void ButtonEffectLogic::SetInitScale(Vec3 scale) {
 }
 
 void ButtonEffectLogic::OnPointerDown(const ui::Pointer& pointer) {
+    if (hasSound && AudioManager::Instance) AudioManager::Instance->PlayButtonClick();
     Button::OnPointerDown(pointer);
     onDown();
     PlayEffect(1, kPressedScale);

@@ -39,6 +39,7 @@ void DataController::OnCreate() {
     for (int id = 0; id < std::ssize(shopData.shopItemData); ++id) {
         if (!IsSkinOwned(id)) m_popupSkinLists.push_back(id);
     }
+    BuildAdCounters();
 }
 
 void DataController::LoadUserValues() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <map>
 
 #include "engine/core/component.h"
+#include "game/foundation/ad_unlocks.h"
 #include "game/foundation/data_assets.h"
 #include "game/foundation/pref_data.h"
 
@@ -66,6 +68,9 @@ public:
     SO_RebirthData rebirthData;
     std::array<Material, 2> brainRotMaterials;  ///< the usual one, then the RainBow mutation's
 
+    SkinItemDataHolder m_skinAds;
+    BrainrotSkinItemDataHolder m_brainrotSkinAds;
+
     void OnCreate() override;
 
     // An id outside its table throws std::out_of_range.
@@ -87,13 +92,29 @@ public:
     /// Saves the present moment as the start of the next offline time.
     static void SaveLastTime();
 
+    // Each ties an element to its item's count of watched ads, and tells it that count at once.
+    void AddSkin(IAdAmount& element) { m_skinAds.AddItem(element); }
+    void AddBrainrotSkin(IAdAmount& element) { m_brainrotSkinAds.AddItem(element); }
+    void AddWeapon(IAdAmount& element);
+    void AddSlap(IAdAmount& element);
+    /// Forgets the elements of every glove.
+    void ClearUIRefs();
+    /// Counts an ad for a glove whose unlock the caller sees to.
+    void UpdateSlapAmount(const std::string& slapName);
+
     /// For this run only.
     static void OnChangeLanguage(int index) { LanguageIndex.Hold(index); }
 
 private:
     void LoadUserValues();
     static void LoadLanguage();
+    void BuildAdCounters();
+    void WeaponUpdateIncrease(IAdAmount& element);
+    void GloveUpdateIncrease(IAdAmount& element);
+    void SetReset(IAdAmount& element);
 
+    std::map<std::string, ItemAdStats> m_weaponAds;
+    std::map<std::string, BaseItemAdStats> m_slapAds;
     BrainrotCollection _brainRotOwnedData;
     std::vector<int> m_popupSkinLists;
     std::deque<int> m_skippedSkinLists;

@@ -3,6 +3,9 @@
 #include <array>
 
 #include "engine/core/random.h"
+#include "engine/render/image.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/inspection.h"
 #include "services/device_service.h"
 #include "services/services.h"
 
@@ -76,5 +79,12 @@ int Utils::BrainRotProfit(int profit, Brainrot_Mutation mutation) {
 Vec3 Utils::RandomAround(Vec3 center, float range) {
     return center + Vec3{Random().Float(-range, range), 0, Random().Float(-range, range)};
 }
+
+void Utils::SetNativeImage(ui::Picture& image, Vec2 parentSize, float scale) {
+    const Vec2 native = image.m_sprite ? Vec2(image.m_sprite->Width(), image.m_sprite->Height()) : parentSize;
+    image.Resize(native * std::min(parentSize.x / native.x, parentSize.y / native.y) * scale);
+}
+
+bool Utils::IsPointerOverUIElement() { return ui::WidgetAt(input::PointerPosition()) != nullptr; }
 
 }  // namespace kv

@@ -8,6 +8,10 @@
 
 namespace kv {
 
+namespace ui {
+class Picture;
+}
+
 /// Small helpers for money texts, prices and placing things.
 class Utils {
 public:
@@ -27,6 +31,11 @@ public:
     static Vec3 RandomAround(Vec3 center, float range);
     /// The point `ratio` of the way from x to y.
     static float SpriteMaskFillerPos(Vec2 minMax, float ratio) { return Lerp(minMax.x, minMax.y, ratio); }
+
+    /// Gives the image its sprite's shape, as large as fits `parentSize`, times `scale`.
+    static void SetNativeImage(ui::Picture& image, Vec2 parentSize, float scale);
+    /// Whether the latest finger is on a control or a blocker.
+    static bool IsPointerOverUIElement();
 };
 
 }  // namespace kv

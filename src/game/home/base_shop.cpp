@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/ads/ads_adapter.h"
 #include "game/foundation/data_assets.h"
+#include "game/foundation/utils.h"
 
 namespace kv {
 
@@ -73,7 +74,7 @@ BaseShopItemButton& BaseShopPopup::AssignItem(int index, const BaseShopData& dat
 
 void BaseShopPopup::PreviewSkin(int id, ShopItemType itemType, Sprite sprite, bool isBought, float scale) {
     skinImage->m_sprite = std::move(sprite);
-    skinImage->Resize(_rectSkinImageSize * scale);
+    Utils::SetNativeImage(*skinImage, _rectSkinImageSize, scale);
     selectedSkinID = id;
     if (isBought) {
         ShowFace(NotCurrentlySelected(id) ? select : selected);

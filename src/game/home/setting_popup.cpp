@@ -2,7 +2,6 @@
 
 #include "engine/ui/slider.h"
 #include "game/ads/ads_adapter.h"
-#include "game/characters/camera_setters.h"
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/data_controller.h"
 #include "game/home/home_ui_controller.h"
@@ -76,7 +75,7 @@ void SettingPopup::DrawSwitches() {
 void SettingPopup::OnSensitivityChanged(float value) {
     const float sensitivity = Lerp(minSpeed, maxSpeed, value);
     DataController::Setting_Sensitivity.Set(sensitivity);
-    if (CameraSensSetter::m_instance) CameraSensSetter::m_instance->SetSensitivity(sensitivity);
+    sensitivityChanged(sensitivity);
 }
 
 }  // namespace kv

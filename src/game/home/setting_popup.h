@@ -11,6 +11,8 @@ class Slider;
 /// The options, opened from the home panel and by every mode's pause button.
 class SettingPopup : public BasePopup {
 public:
+    static inline Event<float> sensitivityChanged;  ///< for the scene's cameras
+
     Ref<ui::Slider> sensitivitySliderBar;
     Ref<ButtonEffectLogic> btnMusic, btnSound, btnVibration, btnConsent, btnHome, btnLanguage;
     Ref<Object> musicOn, musicOff, soundOn, soundOff, vibrationOn, vibrationOff;
