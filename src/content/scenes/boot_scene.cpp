@@ -25,9 +25,7 @@ Object& AddRunLong(Object& scene, std::string name) {
     return object;
 }
 
-void FillTables(DataController& data) {
-    data.miniGameData = MiniGameTable();
-}
+void FillTables(DataController& data) { data.miniGameData = MiniGameTable(); }
 
 void AddStartUp(Object& scene) {
     // Before the ads policy, whose grace time depends on the count of starts.

@@ -39,7 +39,10 @@ void AddTree(MeshBuilder& b, Vec3 foot, float size, Color leaves) {
 }
 
 void AddIsland(MeshBuilder& b, Vec3 top, float radius) {
-    b.Cylinder(radius, radius * 0.2f, palette::kGrass).Bevel(radius * 0.07f).At(top - kUp * radius * 0.1f).Patterned(Pattern::Checker, radius * 0.6f);
+    b.Cylinder(radius, radius * 0.2f, palette::kGrass)
+        .Bevel(radius * 0.07f)
+        .At(top - kUp * radius * 0.1f)
+        .Patterned(Pattern::Checker, radius * 0.6f);
     b.Taper(radius * 0.25f, radius * 0.93f, radius * 0.8f, palette::kSoil).Sides(9).At(top - kUp * radius * 0.58f);
 }
 
@@ -58,15 +61,17 @@ MeshPtr StageMesh() {
 MeshPtr DistanceMesh() {
     MeshBuilder b;
     RandomStream scatter(7);
-    for (const Vec3 top : {Vec3(-9, 1.5f, 22), Vec3(-4.5f, -4, 16), Vec3(7, -6.5f, 18), Vec3(20, -3, 30), Vec3(9, 4, 40),
-                           Vec3(-18, -5, 42)}) {
+    for (const Vec3& top : {Vec3(-9, 1.5f, 22), Vec3(-4.5f, -4, 16), Vec3(7, -6.5f, 18), Vec3(20, -3, 30),
+                            Vec3(9, 4, 40), Vec3(-18, -5, 42)}) {
         const float radius = scatter.Float(1.6f, 2.6f);
         AddIsland(b, top, radius);
-        AddTree(b, top + Vec3(radius * 0.3f, 0, 0), radius * 0.6f, scatter.Chance(0.5f) ? palette::kPink : palette::kGreen);
+        AddTree(b, top + Vec3(radius * 0.3f, 0, 0), radius * 0.6f,
+                scatter.Chance(0.5f) ? palette::kPink : palette::kGreen);
     }
     for (int i = 0; i < 8; ++i) {
         const float step = float(i);
-        b.Box({1.1f, 0.35f, 1.1f}, palette::kRainbow[i]).At({-3.5f - std::sin(step * 0.5f) * 4, step * 0.6f - 3.4f, 16 + step * 0.6f});
+        b.Box({1.1f, 0.35f, 1.1f}, palette::kRainbow[i])
+            .At({-3.5f - std::sin(step * 0.5f) * 4, step * 0.6f - 3.4f, 16 + step * 0.6f});
     }
     return b.Build();
 }
@@ -76,7 +81,8 @@ MeshPtr DistanceMesh() {
 void MainMenuScene(Object& scene) {
     static const MeshPtr stage = StageMesh();
     static const MeshPtr distance = DistanceMesh();
-    scene.AddChild("Sky").Add<Sky>(Environment{.zenith = Color::Hex(0x2f7df5), .horizon = Color::Hex(0x8fd6ff), .nadir = Color::Hex(0x8f7dff)});
+    scene.AddChild("Sky").Add<Sky>(
+        Environment{.zenith = Color::Hex(0x2f7df5), .horizon = Color::Hex(0x8fd6ff), .nadir = Color::Hex(0x8f7dff)});
     AddMesh(scene, stage);
     AddMesh(scene, distance);
 

@@ -22,7 +22,8 @@ struct EndScreen {
 ///
 ///     const kit::EndScreen end = kit::AddEndScreen(canvas);
 ///     kit::HomeButton(end.win.buttons);
-///     kit::EndButton(end.lose.buttons, "Revive", {.color = kit::kOrange, .icon = "favorite", .label = "REVIVE", .ad = true});
+///     kit::EndButton(end.lose.buttons, "Revive", {.color = kit::kOrange, .icon = "favorite", .label = "REVIVE", .ad =
+///     true});
 EndScreen AddEndScreen(ui::Node canvas, std::string winTitle = "YOU WIN!", std::string loseTitle = "YOU LOSE");
 
 ButtonEffectLogic& EndButton(ui::Node row, std::string name, const ButtonLook& look);

@@ -55,7 +55,8 @@ void AddProgress(MiniGameButton& tile) {
     tile.fillProgressImage = bar.fill;
     tile.progressRatioText = bar.text;
 
-    Panel& done = AddPanel(area, "Completed", Stretch(), {.color = kit::kGold, .radius = kRound, .gradient = 0.3f, .outline = 3});
+    Panel& done =
+        AddPanel(area, "Completed", Stretch(), {.color = kit::kGold, .radius = kRound, .gradient = 0.3f, .outline = 3});
     AddIcon(done, At(kMidLeft, {22, 3}, {36, 36}), "emoji_events");
     AddLabel(done, "Caption", Stretch({.left = 20}), "COMPLETED", {.size = 19, .outline = 0.12f});
     tile.completed = done.Self();
@@ -64,7 +65,9 @@ void AddProgress(MiniGameButton& tile) {
 void ModeTile(Object& root) {
     const ModeEntry& mode = ModeEntries()[root.SiblingIndex()];
     auto& tile = root.Add<MiniGameButton>();
-    root.Add<Panel>(Sized(kTileSize), PanelStyle{.color = mode.color, .radius = 24, .gradient = 0.2f, .outline = 4, .lip = 6, .shadow = 6});
+    root.Add<Panel>(
+        Sized(kTileSize),
+        PanelStyle{.color = mode.color, .radius = 24, .gradient = 0.2f, .outline = 4, .lip = 6, .shadow = 6});
     tile.buttonMiniGame = root.Add<ButtonEffectLogic>();
 
     Picture& picture = AddPicture(root, "Picture", Across(kTop, -9, 146, 9));
@@ -73,14 +76,16 @@ void ModeTile(Object& root) {
     tile.gameIconImage = picture;
     AddBadges(tile, picture);
 
-    Panel& cover = AddPanel(picture, "ComingSoon", Stretch(), {.color = mode.color.Darker(0.45f), .radius = 17, .gradient = 0.1f});
+    Panel& cover =
+        AddPanel(picture, "ComingSoon", Stretch(), {.color = mode.color.Darker(0.45f), .radius = 17, .gradient = 0.1f});
     AddIcon(cover, At(kCenter, {0, 16}, {84, 84}), mode.icon, mode.color.Lighter(0.35f)).m_outline = 0;
     AddIcon(cover, At(kTopRight, {-8, -8}, {34, 34}), "lock", kit::kGold);
     AddLabel(cover, "Caption", Across(kBottom, 8, 30), "COMING SOON", {.size = 21});
     tile.comingSoon = cover.Self();
 
     const bool hasBar = mode.scene && mode.maxCheckPoint > 0;
-    tile.gameNameText = AddLabel(root, "Name", Across(kBottom, hasBar ? 44 : 26, 36, 12), "", {.size = hasBar ? 27.0f : 31.0f, .outline = 0.11f});
+    tile.gameNameText = AddLabel(root, "Name", Across(kBottom, hasBar ? 44 : 26, 36, 12), "",
+                                 {.size = hasBar ? 27.0f : 31.0f, .outline = 0.11f});
     AddProgress(tile);
 }
 
@@ -92,12 +97,17 @@ UIHome& AddHomeScreen(Node canvas) {
     auto& home = root.Add<UIHome>();
 
     kit::Logo(root, kTopLeft, {kHomeStageWidth / 2 + 6, -62}, 0.39f);
-    AddLabel(root, "Tagline", At(kTopLeft, {6, -118}, {kHomeStageWidth, 32}), "Run, jump, slap and steal!", {.size = 25, .outline = 0.12f});
-    home.buttonShop = kit::Button(root, "Shop", At(kBottomLeft, {26, 30}, {244, 92}), {.color = kit::kPink, .icon = "checkroom", .label = "SKINS"});
-    home.buttonSetting = kit::Button(root, "Settings", At(kBottomLeft, {284, 30}, {92, 92}), {.color = kit::kBlue, .icon = "settings"});
+    AddLabel(root, "Tagline", At(kTopLeft, {6, -118}, {kHomeStageWidth, 32}), "Run, jump, slap and steal!",
+             {.size = 25, .outline = 0.12f});
+    home.buttonShop = kit::Button(root, "Shop", At(kBottomLeft, {26, 30}, {244, 92}),
+                                  {.color = kit::kPink, .icon = "checkroom", .label = "SKINS"});
+    home.buttonSetting =
+        kit::Button(root, "Settings", At(kBottomLeft, {284, 30}, {92, 92}), {.color = kit::kBlue, .icon = "settings"});
 
-    Object& modes = AddBox(root, "ModeList", Stretch({.left = kHomeStageWidth, .right = 8, .bottom = kit::kBannerSize.y + 6}));
-    ScrollView& list = AddScrollView(modes, "Modes", Stretch({.right = 12}), {.flow = Flow::Grid, .spacing = 14, .padding = 18, .align = kTop});
+    Object& modes =
+        AddBox(root, "ModeList", Stretch({.left = kHomeStageWidth, .right = 8, .bottom = kit::kBannerSize.y + 6}));
+    ScrollView& list = AddScrollView(modes, "Modes", Stretch({.right = 12}),
+                                     {.flow = Flow::Grid, .spacing = 14, .padding = 18, .align = kTop});
     modes.AddChild("ScrollBar").Add<ScrollBar>(Box{kBottomRight, kTopRight, {-8, 0}, {10, -40}}, list, kWhite);
     home.miniGameParent = list.Self();
     home.miniGameButton = ModeTile;

@@ -43,7 +43,8 @@ UILoading& AddLoading(Object& canvas) {
         hint.SetText(isMode ? ModeEntries()[gameId].hint : "Which game is next?");
         picture.m_sprite = isMode ? data.miniGameData.miniGameList[gameId].gameIcon : nullptr;
         card.Self().SetActive(picture.m_sprite != nullptr);
-        player.m_sprite = picture.m_sprite ? nullptr : data.shopData.shopItemData[DataController::UserCurSkin.Get()].icon;
+        player.m_sprite =
+            picture.m_sprite ? nullptr : data.shopData.shopItemData[DataController::UserCurSkin.Get()].icon;
     });
     loading.bgPlay = sheet.Self();
     loading.process = bar.fill;
@@ -60,8 +61,9 @@ UINotify& AddNotices(Object& canvas) {
     auto& ring = canvas.Add<UINotify>();
     Object& column = AddColumn(canvas, "Notices", At(kTop, {0, -130}, {640, 220}), 8, kTop);
     for (int i = 0; i < kNoticeCount; ++i) {
-        Panel& notice = AddPanel(column, "Notice", Sized({640, 62}),
-                                 {.color = kInk.WithAlpha(0.9f), .radius = kRound, .outline = 3, .outlineColor = kWhite});
+        Panel& notice =
+            AddPanel(column, "Notice", Sized({640, 62}),
+                     {.color = kInk.WithAlpha(0.9f), .radius = kRound, .outline = 3, .outlineColor = kWhite});
         notice.Self().Add<PopIn>(0.6f, 0.22f);
         notice.Self().SetActive(false);
         ring.notifies.push_back(notice.Self());

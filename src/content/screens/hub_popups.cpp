@@ -24,7 +24,8 @@ ButtonEffectLogic& AddSwitch(Node row, const std::string& name, Vec2 size, std::
     Object& root = AddBox(row, name, Sized(size));
     kit::ButtonFace(root, "On", Sized(size), {.color = kit::kGreen, .icon = std::move(onIcon), .label = name});
     kit::ButtonFace(root, "Off", Sized(size), {.color = kit::kSlate, .icon = std::move(offIcon), .label = name})
-        .Self().SetActive(false);
+        .Self()
+        .SetActive(false);
     return root.Add<ButtonEffectLogic>();
 }
 
@@ -49,8 +50,10 @@ SettingPopup& AddSettings(Object& canvas) {
 
     Object& links = AddRow(body, "Links", Across(kBottom, 0, 82), 12);
     const Box link = Sized({184, 82});
-    popup.btnLanguage = kit::Button(links, "Language", link, {.color = kit::kBlue, .icon = "language", .label = "Language"});
-    popup.btnConsent = kit::Button(links, "Privacy", link, {.color = kit::kPurple, .icon = "privacy_tip", .label = "Privacy"});
+    popup.btnLanguage =
+        kit::Button(links, "Language", link, {.color = kit::kBlue, .icon = "language", .label = "Language"});
+    popup.btnConsent =
+        kit::Button(links, "Privacy", link, {.color = kit::kPurple, .icon = "privacy_tip", .label = "Privacy"});
     popup.btnHome = kit::Button(links, "Home", link, {.color = kit::kOrange, .icon = "home", .label = "Home"});
     return popup;
 }
@@ -64,7 +67,9 @@ LanguagePopup& AddLanguages(Object& canvas) {
         AddLabel(button, "Label", Stretch({10, 0, 10, 4}), std::string(language), {.size = 22, .outline = 0.11f});
         auto& entry = button.Self().Add<LanguageButton>();
         entry.langButton = button;
-        entry.tick = AddPanel(button, "Tick", Stretch(-2), {.color = kClear, .radius = 21, .outline = 5, .outlineColor = kit::kGold}).Self();
+        entry.tick = AddPanel(button, "Tick", Stretch(-2),
+                              {.color = kClear, .radius = 21, .outline = 5, .outlineColor = kit::kGold})
+                         .Self();
         kit::ButtonFace(*entry.tick, "Mark", At(kTopRight, {6, 12}, {36, 36}), {.icon = "check", .round = true});
         entry.tick->SetActive(false);
         popup.list_button_language.push_back(entry);
@@ -74,15 +79,18 @@ LanguagePopup& AddLanguages(Object& canvas) {
 }
 
 ShopPopup& AddShop(Object& canvas) {
-    auto [shop, body] = kit::Popup<ShopPopup>(canvas, "ShopPopup", {.title = "SKINS", .size = {950, 540}, .accent = kit::kPink});
+    auto [shop, body] =
+        kit::Popup<ShopPopup>(canvas, "ShopPopup", {.title = "SKINS", .size = {950, 540}, .accent = kit::kPink});
     shop.shopItemButton = kit::ShopCell<ShopItemButton>;
     Label& caption = kit::DressShop(shop, body);
-    shop.onPreview.Listen(caption, [&caption](int id) { caption.SetText(DataController::Instance->shopData.shopItemData[id].name); });
+    shop.onPreview.Listen(
+        caption, [&caption](int id) { caption.SetText(DataController::Instance->shopData.shopItemData[id].name); });
     return shop;
 }
 
 /// A big icon, a sentence and the one thing that can be done about it.
-ButtonEffectLogic& FillAlert(Object& body, std::string icon, std::string text, std::string action, const kit::ButtonLook& look) {
+ButtonEffectLogic& FillAlert(Object& body, std::string icon, std::string text, std::string action,
+                             const kit::ButtonLook& look) {
     kit::Rays(body, At(kTop, {0, 40}, {240, 240}));
     AddIcon(body, At(kTop, {0, -10}, {140, 140}), std::move(icon), kit::kGold).Self().Add<Pulse>();
     AddLabel(body, "Message", Across(kTop, -164, 84, 16), std::move(text), {.size = 32, .wrap = true});
@@ -91,7 +99,8 @@ ButtonEffectLogic& FillAlert(Object& body, std::string icon, std::string text, s
 
 NoInternetPopup& AddNoInternet(Object& canvas) {
     auto [popup, body] = kit::Popup<NoInternetPopup>(
-        canvas, "NoInternetPopup", {.title = "NO INTERNET", .size = {600, 440}, .accent = kit::kRed, .closable = false});
+        canvas, "NoInternetPopup",
+        {.title = "NO INTERNET", .size = {600, 440}, .accent = kit::kRed, .closable = false});
     popup.btnWifi = FillAlert(body, "wifi_off", "The game goes on as soon as you are back online.", "Wifi",
                               {.color = kit::kBlue, .icon = "wifi", .label = "OPEN WI-FI"});
     return popup;
@@ -106,9 +115,12 @@ ForceUpdatePopup& AddForceUpdate(Object& canvas) {
 }
 
 CheatPopup& AddDeveloperPanel(Object& canvas) {
-    auto [popup, body] = kit::Popup<CheatPopup>(canvas, "CheatPopup", {.title = "DEVELOPER", .size = {630, 240}, .accent = kit::kPurple});
+    auto [popup, body] = kit::Popup<CheatPopup>(canvas, "CheatPopup",
+                                                {.title = "DEVELOPER", .size = {630, 240}, .accent = kit::kPurple});
     Object& row = AddRow(body, "Layers", Stretch());
-    const auto addLayer = [&](const char* name) -> auto& { return AddSwitch(row, name, {132, 120}, "visibility", "visibility_off"); };
+    const auto addLayer = [&](const char* name) -> auto& {
+        return AddSwitch(row, name, {132, 120}, "visibility", "visibility_off");
+    };
     popup.btnUITop = addLayer("Top");
     popup.btnUIDeep = addLayer("Deep");
     popup.btnUICheat = addLayer("Cheat");

@@ -16,7 +16,8 @@ constexpr Color kCellColor = Color::Hex(0x6FB7FF);
 
 void DressShopCell(BaseShopItemButton& cell) {
     Object& root = cell.Self();
-    root.Add<Panel>(Sized({124, 132}), PanelStyle{.color = kCellColor, .radius = 20, .gradient = 0.45f, .outline = 3, .lip = 6});
+    root.Add<Panel>(Sized({124, 132}),
+                    PanelStyle{.color = kCellColor, .radius = 20, .gradient = 0.45f, .outline = 3, .lip = 6});
     cell.buttonItem = root.Add<ButtonEffectLogic>();
     cell.iconImage = AddPicture(root, "Item", At(kCenter, {0, 3}, {114, 114}));
     cell.locked = AddPanel(root, "Locked", Stretch(2), {.color = kNight.WithAlpha(0.3f), .radius = 18}).Self();
@@ -45,7 +46,8 @@ Label& DressShop(BaseShopPopup& shop, Node body) {
     shop._scrollRect = List(body, "Items", Stretch({.left = 316}), Flow::Grid);
     shop.parentShopItem = shop._scrollRect->Self();
 
-    Panel& frame = AddPanel(stand, "Chosen", Stretch(-5), {.color = kClear, .radius = 24, .outline = 6, .outlineColor = kGold});
+    Panel& frame =
+        AddPanel(stand, "Chosen", Stretch(-5), {.color = kClear, .radius = 24, .outline = 6, .outlineColor = kGold});
     frame.Self().SetActive(false);
     shop.onPreview.Listen(frame, [&shop, &frame](int id) {
         frame.Self().SetParent(&shop.shopItemButtons[id]->Self(), Keep::LocalPose);

@@ -64,7 +64,8 @@ void DataController::BuildAdCounters() {
     for (const WeaponShopData& weapon : weaponShopData.m_weaponItemData) {
         m_weaponAds[weapon.m_weaponName] = {{.MaxCount = weapon.m_adsAmount}, &weapon};
     }
-    for (const GloveShopData& glove : m_gloveShopData.gloveShopItemData) m_slapAds[glove.name].MaxCount = glove.m_adsAmount;
+    for (const GloveShopData& glove : m_gloveShopData.gloveShopItemData)
+        m_slapAds[glove.name].MaxCount = glove.m_adsAmount;
     for (const ShopData& skin : shopData.shopItemData) m_skinAds.AddInit(skin);
     for (const BrainrotShopData& skin : brainrotShopData.m_brainrotShopData) m_brainrotSkinAds.AddInit(skin);
 }
@@ -93,7 +94,8 @@ void DataController::UpdateSlapAmount(const std::string& slapName) {
 void DataController::WeaponUpdateIncrease(IAdAmount& element) {
     ItemAdStats& counter = m_weaponAds.at(element.ItemName());
     if (counter.Increase()) {
-        TrackingEvent::LogItemReward(element.IsShopRow() ? "rw_brainrot_buy_weapon_" : "rw_item_in_map_", element.ItemName());
+        TrackingEvent::LogItemReward(element.IsShopRow() ? "rw_brainrot_buy_weapon_" : "rw_item_in_map_",
+                                     element.ItemName());
         AdUnlocks::weaponUnlocked(*counter.m_shopData);
     }
     counter.Refresh();
@@ -102,7 +104,8 @@ void DataController::WeaponUpdateIncrease(IAdAmount& element) {
 void DataController::GloveUpdateIncrease(IAdAmount& element) {
     BaseItemAdStats& counter = m_slapAds.at(element.ItemName());
     if (counter.Increase()) {
-        TrackingEvent::LogItemReward(element.IsShopRow() ? "rw_buy_in_shop_weapon_" : "rw_buy_in_map_weapon_", element.ItemName());
+        TrackingEvent::LogItemReward(element.IsShopRow() ? "rw_buy_in_shop_weapon_" : "rw_buy_in_map_weapon_",
+                                     element.ItemName());
         AdUnlocks::gloveUnlocked(element.ItemName());
     }
     counter.Refresh();

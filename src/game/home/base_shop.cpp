@@ -34,7 +34,8 @@ void BaseShopItemButton::BuyItem() {
         SetSkin();
         m_baseShopPopup->BuySkinSuccess();
     } else if (itemType == ShopItemType::Ads) {
-        AdsAdapter::Instance->ShowRewardedVideo(AdPlacement::rw_brainrot_skin_shop_item, {*this, [this] { OnIncrease(*this); }});
+        AdsAdapter::Instance->ShowRewardedVideo(AdPlacement::rw_brainrot_skin_shop_item,
+                                                {*this, [this] { OnIncrease(*this); }});
     }
 }
 
@@ -88,7 +89,9 @@ void BaseShopPopup::BuySkin() {
     if (selectedSkinID >= 0) shopItemButtons[selectedSkinID]->BuyItem();
 }
 
-void BaseShopPopup::SetAdAmount(int amount, int maxAmount) { m_adAmount->SetText(Format("{0} / {1}", amount, maxAmount)); }
+void BaseShopPopup::SetAdAmount(int amount, int maxAmount) {
+    m_adAmount->SetText(Format("{0} / {1}", amount, maxAmount));
+}
 
 void BaseShopPopup::ShowFace(const Ref<Object>& face) {
     for (const Ref<Object>& each : {select, selected, ads}) each->SetActive(each == face);

@@ -40,7 +40,8 @@ void CheatToggler::Bind(ButtonEffectLogic& button, Ref<ui::Group> layer) {
 }
 
 void SecretCheatButton::OnCreate() {
-    m_cheatTurner->onClick.Listen(*this, [this] { m_cheatMenu->Self().IsActiveSelf() ? m_cheatMenu->Hide() : m_cheatMenu->Show(); });
+    m_cheatTurner->onClick.Listen(
+        *this, [this] { m_cheatMenu->Self().IsActiveSelf() ? m_cheatMenu->Hide() : m_cheatMenu->Show(); });
 }
 
 }  // namespace kv

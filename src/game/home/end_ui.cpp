@@ -10,7 +10,9 @@ void EndUI::AssignSkin(const ShopData& shopData) {
     if (m_playerImage) m_playerImage->m_sprite = shopData.icon;
 }
 
-void EndUI::OnStart() { AssignSkin(DataController::Instance->shopData.shopItemData[DataController::UserCurSkin.Get()]); }
+void EndUI::OnStart() {
+    AssignSkin(DataController::Instance->shopData.shopItemData[DataController::UserCurSkin.Get()]);
+}
 
 void EndUI::OnEnabled() {
     if (m_playerImage) {

@@ -4,10 +4,10 @@
 #include "game/foundation/button_effect_logic.h"
 #include "game/foundation/consts.h"
 #include "game/foundation/data_controller.h"
-#include "game/startup/game_manager.h"
 #include "game/foundation/pref_data.h"
 #include "game/home/home_ui_controller.h"
 #include "game/home/ui_home.h"
+#include "game/startup/game_manager.h"
 #include "services/device_service.h"
 #include "services/services.h"
 
@@ -47,7 +47,7 @@ void MiniGameButton::Init(int id) {
 
 void MiniGameButton::RefreshProcess() {
     if (maxCheckPoint < 2) return;
-    const float ratio = Clamp01(float(PrefData::UserGetMapCheckPoint(gameID)) / float(maxCheckPoint - 1));
+    const float ratio = Clamp01(float(PrefData::UserGetCheckPoint(gameID)) / float(maxCheckPoint - 1));
     fillProgressImage->SetFill(ratio);
     progressRatioText->SetText(Services::Get().device.GetCulture().Percent(ratio));
     const bool isCompleted = PrefData::UserGetMapCompleted(gameID);

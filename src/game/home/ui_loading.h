@@ -11,7 +11,7 @@ public:
     Ref<ui::Fillable> process;
     Ref<ui::Graphic> loadingFadeImage;
     float loadingHalfDuration = 0.4f;  ///< seconds
-    Event<int> onPlayLoading;  ///< the bar starts to fill for that game id, or for -1 on the way home
+    Event<int> onPlayLoading;          ///< the bar starts to fill for that game id, or for -1 on the way home
 
     /// Each ignores a call while its overlay is running.
     void ShowPlayLoading(int gameId, Callback<> whenFull, bool autoHide);
