@@ -11,7 +11,7 @@ struct Button {
 };
 constexpr Button kButtons[] = {
     {"Jump", &CharacterActions::jump}, {"Run", &CharacterActions::run},         {"Crouch", &CharacterActions::crouch},
-    {"Dash", &CharacterActions::dash}, {"Jetpack", &CharacterActions::jetpack},
+    {"Dash", &CharacterActions::dash}, {"Jet Pack", &CharacterActions::jetpack},
 };
 
 }  // namespace
@@ -54,10 +54,7 @@ void CharacterBrain::ReadPerson() {
     if (!m_inputHandler) return;
     const Vec2 stick = m_inputHandler->GetVector2("Movement");
     m_actions.movement = stick / std::max(1.0f, Length(stick));
-    for (const Button& button : kButtons) {
-        const bool tapped = std::exchange((m_tapped.*button.action).value, false);
-        (m_actions.*button.action).value = tapped || m_inputHandler->GetBool(button.name);
-    }
+    for (const Button& button : kButtons) (m_actions.*button.action).value = m_inputHandler->GetBool(button.name);
 }
 
 void CharacterBrain::ReadBehaviour(float dt) {
@@ -70,20 +67,8 @@ void CharacterBrain::ReadBehaviour(float dt) {
     for (const Button& button : kButtons) (m_actions.*button.action).value = (wanted.*button.action).value;
 }
 
-void CharacterBrain::OnFrame() {
-    if (m_isAI || isBlock || !m_inputHandler) return;
-    const bool stepped = std::exchange(m_stepLastFrame, Time::Step()) != Time::Step();
-    if (stepped) return;
-    for (const Button& button : kButtons) {
-        if (!(m_actions.*button.action).value && m_inputHandler->GetBool(button.name)) {
-            (m_tapped.*button.action).value = true;
-        }
-    }
-}
-
 void CharacterBrain::OnDeactivated() {
     m_actions.Reset();
-    m_tapped.Reset();
 }
 
 }  // namespace kv

@@ -34,7 +34,7 @@ struct CharacterActions {
     void Reset() { *this = {}; }
 };
 
-/// Where a person's controls come from. A brain asks for "Movement", "Jump", "Run", "Crouch", "Dash" and "Jetpack".
+/// Where a person's controls come from. A brain asks for "Movement", "Jump", "Run", "Crouch", "Dash" and "Jet Pack".
 class InputHandler : public Component {
 public:
     virtual bool GetBool(std::string_view action) const = 0;
@@ -78,7 +78,6 @@ public:
     /// The actor calls this before its states run.
     void Step(float dt);
 
-    void OnFrame() override;
     void OnDeactivated() override;
 
 private:
@@ -86,8 +85,6 @@ private:
     void ReadBehaviour(float dt);
 
     CharacterActions m_actions;
-    CharacterActions m_tapped;  ///< presses seen in frames that had no step
-    int64_t m_stepLastFrame = 0;
     Ref<AIBehaviour> m_behaviour;
     bool m_isAI = false;
     bool m_entered = false;

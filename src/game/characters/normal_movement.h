@@ -139,6 +139,7 @@ private:
     void ProcessJump(float dt);
     void ProcessRegularJump(float dt);
     void ProcessJumpCancel();
+    void SetJumpDirection() { jumpDirection = Actor().ConstrainedUp(); }
     void ProcessJumpDown(float dt);
     bool ProcessJumpDownAction() const;
     void JumpDown(float dt);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/character/character_actor.h"
+
+/// How the movement states tell a character's animator, if it has one, what the body is doing.
+namespace kv::movement_animation {
+
+/// "Grounded", "Stable", "HorizontalAxis", "VerticalAxis" and "Height".
+void ShowStance(const CharacterActor& actor, Vec2 stick);
+/// "VerticalSpeed" and "PlanarSpeed".
+void ShowSpeeds(const CharacterActor& actor);
+
+}  // namespace kv::movement_animation
