@@ -5,7 +5,7 @@
 namespace kv {
 
 namespace ui {
-class Panel;
+class Fillable;
 }
 
 /// Flight while the jetpack control is held and the fuel lasts.
@@ -55,7 +55,7 @@ private:
 class FuelGraphic : public Component {
 public:
     Ref<JetpackFuel> m_fuel;
-    Ref<ui::Panel> m_fuelImage;
+    Ref<ui::Fillable> m_fuelImage;
 
 private:
     void OnEnabled() override;
