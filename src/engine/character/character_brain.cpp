@@ -33,7 +33,7 @@ void AIBehaviour::SetMovementAction(Vec3 direction) {
     characterActions.movement = controller.StickToward(direction);
 }
 
-void CharacterBrain::SetAIBehaviour(AIBehaviour& behaviour) {
+void CharacterBrain::SetAIBehaviour(Ref<AIBehaviour> behaviour) {
     m_isAI = true;
     const Ref<AIBehaviour> old = std::exchange(m_behaviour, behaviour);
     if (std::exchange(m_entered, false) && old) old->ExitBehaviour(Time::kStep);

@@ -68,7 +68,7 @@ public:
 
     bool IsAI() const { return m_isAI; }
     /// Makes this a bot's brain. The old behaviour is left at once; the new one is entered before its first update.
-    void SetAIBehaviour(AIBehaviour& behaviour);
+    void SetAIBehaviour(Ref<AIBehaviour> behaviour);
     AIBehaviour* CurrentBehaviour() const { return m_behaviour.Get(); }
 
     /// Switching off also lets go of the stick.

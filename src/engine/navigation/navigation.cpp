@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/scenes.h"
+#include "engine/core/system.h"
 #include "engine/navigation/baking.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
