@@ -10,7 +10,7 @@ struct Button {
     ButtonAction CharacterActions::*action;
 };
 constexpr Button kButtons[] = {
-    {"Jump", &CharacterActions::jump}, {"Run", &CharacterActions::run},         {"Crouch", &CharacterActions::crouch},
+    {"Jump", &CharacterActions::jump}, {"Run", &CharacterActions::run},          {"Crouch", &CharacterActions::crouch},
     {"Dash", &CharacterActions::dash}, {"Jet Pack", &CharacterActions::jetpack},
 };
 
@@ -67,8 +67,6 @@ void CharacterBrain::ReadBehaviour(float dt) {
     for (const Button& button : kButtons) (m_actions.*button.action).value = (wanted.*button.action).value;
 }
 
-void CharacterBrain::OnDeactivated() {
-    m_actions.Reset();
-}
+void CharacterBrain::OnDeactivated() { m_actions.Reset(); }
 
 }  // namespace kv

@@ -17,7 +17,8 @@ constexpr float kLimbShare = 0.75f;  // of each tug on the trunk; limbs that get
 
 void Ragdoll::AddLimb(const Limb& limb) {
     const Object& trunk = m_parts.empty() ? *limb.bone : *m_parts.front().limb.bone;
-    m_parts.push_back({limb, {limb.bone->LocalPosition(), limb.bone->LocalRotation()}, trunk.ToLocal(limb.bone->Position())});
+    m_parts.push_back(
+        {limb, {limb.bone->LocalPosition(), limb.bone->LocalRotation()}, trunk.ToLocal(limb.bone->Position())});
 }
 
 void Ragdoll::Flop() { Begin(Stage::Jointed); }
@@ -39,6 +40,7 @@ void Ragdoll::Begin(Stage stage) {
 
 void Ragdoll::Rise(float seconds) {
     if (seconds <= 0 || !IsRunning() || m_stage == Stage::Apart) return SetEnabled(false);
+    if (Distance(m_parts.front().limb.bone->Position(), Position()) > kLostDistance) return SetEnabled(false);
     if (std::exchange(m_stage, Stage::Rising) == Stage::Rising) return;
     m_riseLeft = seconds;
     m_bodies->SetActive(false);
@@ -154,7 +156,8 @@ void Ragdoll::OnLateFrame() {
     const Object& trunk = m_parts.front().body->Self();
     for (const Part& part : m_parts) {
         const Object& body = part.body->Self();
-        part.limb.bone->SetPose(m_stage == Stage::Apart ? body.Position() : trunk.ToWorld(part.socket), body.Rotation());
+        part.limb.bone->SetPose(m_stage == Stage::Apart ? body.Position() : trunk.ToWorld(part.socket),
+                                body.Rotation());
     }
 }
 

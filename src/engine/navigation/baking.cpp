@@ -48,9 +48,9 @@ void ClearInsides(const Solid& solid, float agentHeight, rcCompactHeightfield& f
         for (int x = low.x; x <= std::min(high.x, field.width - 1); ++x) {
             const rcCompactCell& cell = field.cells[x + z * field.width];
             for (unsigned i = cell.index; i < unsigned(cell.index + cell.count); ++i) {
-                const Vec3 waist = origin + Vec3((float(x) + 0.5f) * field.cs,
-                                                 field.spans[i].y * field.ch + agentHeight / 2,
-                                                 (float(z) + 0.5f) * field.cs);
+                const Vec3 waist =
+                    origin + Vec3((float(x) + 0.5f) * field.cs, field.spans[i].y * field.ch + agentHeight / 2,
+                                  (float(z) + 0.5f) * field.cs);
                 if (waist.y < extent.high.y && solid.Nearest({waist, waist}, 0)) field.areas[i] = RC_NULL_AREA;
             }
         }

@@ -143,7 +143,8 @@ void NavAgent::OnFrame() {
     for (float stride = m_speed * Time::Delta(); stride > 0 && !HasArrived();) {
         const Vec3 toCorner = m_corners[m_next] - Position();
         if (Normalized(Flat(toCorner)) != Vec3(0)) {
-            Self().SetRotation(RotateTowards(Self().Rotation(), LookRotation(Flat(toCorner)), m_turnSpeed * Time::Delta()));
+            Self().SetRotation(
+                RotateTowards(Self().Rotation(), LookRotation(Flat(toCorner)), m_turnSpeed * Time::Delta()));
         }
         Self().SetPosition(Position() + ClampLength(toCorner, stride));
         stride -= Length(toCorner);

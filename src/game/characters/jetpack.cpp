@@ -71,7 +71,8 @@ void FuelGraphic::OnDeactivated() {
 }
 
 void FuelGraphic::OnFrame() {
-    if (m_fuel->m_currentFuelState != FuelState::NONE) m_fuelImage->SetFill(m_fuel->m_currentFuel / m_fuel->m_fuelAmount);
+    if (m_fuel->m_currentFuelState != FuelState::NONE)
+        m_fuelImage->SetFill(m_fuel->m_currentFuel / m_fuel->m_fuelAmount);
 }
 
 }  // namespace kv

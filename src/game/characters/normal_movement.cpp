@@ -207,7 +207,8 @@ Vec3 NormalMovement::TargetPlanarVelocity() {
     const CharacterActor& actor = Actor();
     const Vec3 steering = Controller().InputMovementReference() * m_invert;
     float scale = m_currentSpeedMultiplier;
-    if (materialController) scale *= materialController->CurrentSurface().speed * materialController->CurrentVolume().speed;
+    if (materialController)
+        scale *= materialController->CurrentSurface().speed * materialController->CurrentVolume().speed;
 
     if (!actor.IsGrounded()) {
         if (actor.WasGrounded()) {
@@ -280,7 +281,8 @@ void NormalMovement::HandleRotation(float dt) {
     if (targetLookingDirection == Vec3(0)) return;
 
     const Vec3 forward = actor.Forward();
-    const float turn = Degrees(std::atan2(Dot(Cross(forward, targetLookingDirection), up), Dot(forward, targetLookingDirection)));
+    const float turn =
+        Degrees(std::atan2(Dot(Cross(forward, targetLookingDirection), up), Dot(forward, targetLookingDirection)));
     if (std::abs(turn) < 0.01f) return;
     actor.Face(AngleAxis(turn * Clamp01(lookingDirectionParameters.speed * dt), up) * forward);
 }

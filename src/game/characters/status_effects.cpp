@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "game/characters/normal_movement.h"
 #include "game/foundation/audio_manager.h"
-#include "game/foundation/particle_manager.h"
 #include "game/slap/ability_info_container.h"
 #include "game/slap/slap_reactor.h"
 #include "game/slap/slap_roster.h"
@@ -71,10 +70,8 @@ void Jump_SE::PlayJumpSound() {
 
 void Jump_SE::Slam() {
     const Vec3 position = m_jumper->Position();
-    if (ParticleManager* particles = ParticleManager::Instance.Get()) {
-        particles->PlayParticleAtPosition(position, particles->m_slamParticle);
-    }
-    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySoundDistance(audio->clips.m_groundSlam, position);
+    if (AudioManager* audio = AudioManager::Instance.Get())
+        audio->PlaySoundDistance(audio->clips.m_groundSlam, position);
 
     constexpr float kNearest = 0.1f;
     for (const Ref<Object>& other : SlapRoster::Participants()) {

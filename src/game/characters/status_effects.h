@@ -84,7 +84,8 @@ private:
 /// Makes whatever the character stands on its floor: it turns onto a wall that it walks at, and round any brink.
 class WallWalk_SE : public StatusEffect {
 public:
-    WallWalk_SE(float duration, bool useDuration) : StatusEffect(StatusEffectType::Shield, duration, useDuration, true) {}
+    WallWalk_SE(float duration, bool useDuration)
+        : StatusEffect(StatusEffectType::Shield, duration, useDuration, true) {}
 
     void OnApply(AbilityInfoContainer& target) override;
     void OnRemove(AbilityInfoContainer& target) override;

@@ -43,7 +43,8 @@ bool CustomTrussClimbing::Grab(const Contact& wall) {
 
 bool CustomTrussClimbing::CheckEnterTransition(MovementState&) {
     // A truss is often set flush in a wall, so every contact is tried.
-    return !currentTruss && std::ranges::any_of(Actor().WallContacts(), [this](const Contact& wall) { return Grab(wall); });
+    return !currentTruss &&
+           std::ranges::any_of(Actor().WallContacts(), [this](const Contact& wall) { return Grab(wall); });
 }
 
 void CustomTrussClimbing::EnterBehaviour(float, MovementState*) {
@@ -58,7 +59,8 @@ void CustomTrussClimbing::UpdateBehaviour(float dt) {
     const Vec3 input = Controller().InputMovementReference();
     m_push = Length(input) > 0.01f ? Dot(Normalized(Flat(actor.Forward())), Normalized(input)) : 0;
     if (m_push > 0.01f && actor.IsGrounded()) actor.ForceNotGrounded(3);
-    verticalVelocity = MoveTowards(verticalVelocity, actor.ConstrainedUp() * climbSpeed * m_push, verticalAcceleration * dt);
+    verticalVelocity =
+        MoveTowards(verticalVelocity, actor.ConstrainedUp() * climbSpeed * m_push, verticalAcceleration * dt);
     actor.SetVelocity(verticalVelocity);
 }
 

@@ -50,9 +50,9 @@ private:
     Ref<Truss> currentTruss;
     Vec3 verticalVelocity{0};
     LadderState m_ladderState = LadderState::CLIMBING;
-    Vec3 m_norm{0};    ///< of the face being climbed
+    Vec3 m_norm{0};     ///< of the face being climbed
     float m_prevY = 0;  ///< the height at the last step on the truss
-    float m_push = 0;  ///< 1 towards the truss, -1 away from it
+    float m_push = 0;   ///< 1 towards the truss, -1 away from it
 };
 
 }  // namespace kv

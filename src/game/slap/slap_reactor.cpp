@@ -1,9 +1,7 @@
 #include "game/slap/slap_reactor.h"
 
 #include "game/characters/normal_movement.h"
-#include "game/characters/respawn.h"
 #include "game/foundation/audio_manager.h"
-#include "game/foundation/particle_manager.h"
 #include "game/slap/ability_info_container.h"
 #include "game/slap/ragdoll_state.h"
 
@@ -12,21 +10,16 @@ namespace kv {
 void SlapReactor::OnCreate() {
     m_characterActor = Get<CharacterActor>();
     m_movement = Get<NormalMovement>();
-    m_respawn = Find<BaseRespawn>();
     m_characterActor->landed.Listen(*this, &SlapReactor::ResetDeAccel);
-    if (m_respawn) m_respawn->m_playerRespawnEvent.Listen(*this, &SlapReactor::ForceReturnToNormal);
     if (AbilityInfoContainer* info = Find<AbilityInfoContainer>()) info->m_reactor = this;
 }
 
-bool SlapReactor::IsDead() const { return m_respawn && m_respawn->isDead; }
+bool SlapReactor::IsDead() const { return false; }
 
 bool SlapReactor::SetSlapReact(Vec3 direction, const SlapForceInfo& force, bool isMine) {
     if (!Self().IsActive() || !m_isReactable || IsDead()) return false;
     CharacterActor& actor = *m_characterActor;
     if (!isMine && AudioManager::Instance) AudioManager::Instance->PlaySlapSoundDistance(*this);
-    if (ParticleManager* particles = ParticleManager::Instance.Get()) {
-        particles->PlayParticleAtPosition(actor.Center(), particles->m_hitParticle);
-    }
 
     actor.ForceNotGrounded(3);
     m_movement->m_ungroundedDeaccelerationMultiplier = 0;
