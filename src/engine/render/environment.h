@@ -13,10 +13,10 @@ struct Environment {
     Color clouds = kWhite;                    ///< clear for a cloudless sky
     float fogStart = 55;                      ///< metres
     float fogEnd = 330;                       ///< metres; nothing beyond is drawn
-    Vec3 sunDirection{0.42f, -0.82f, 0.38f};  ///< the way its light travels
-    Color sunLight{0.40f, 0.36f, 0.25f};
-    Color skyLight{0.71f, 0.74f, 0.84f};     ///< falls on everything from above
-    Color groundLight{0.66f, 0.62f, 0.70f};  ///< and this from below
+    Vec3 sunDirection{0.55f, -0.78f, 0.22f};  ///< the way its light travels
+    Color sunLight{0.42f, 0.38f, 0.27f};
+    Color skyLight{0.62f, 0.66f, 0.76f};     ///< falls on everything from above
+    Color groundLight{0.70f, 0.66f, 0.72f};  ///< and this from below
 };
 
 }  // namespace kv

@@ -65,7 +65,7 @@ Geometry SkyGeometry() {
             sky.vertices.push_back(
                 {.position = Euler(level * std::abs(level) * 90, 360.f * float(side) / kSides, 0) * kForward});
             const uint32_t a = first + ring * kSides + side, b = first + ring * kSides + (side + 1) % kSides;
-            if (ring < kRings) sky.indices.insert(sky.indices.end(), {a, b + kSides, b, a, a + kSides, b + kSides});
+            if (ring < kRings) sky.indices.insert(sky.indices.end(), {a, b, b + kSides, a, b + kSides, a + kSides});
         }
     }
     return sky;
