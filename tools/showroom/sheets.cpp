@@ -1,12 +1,16 @@
 #include "showroom/sheets.h"
 
+#include "content/art/character_model.h"
 #include "content/art/palette.h"
+#include "content/art/skins.h"
+#include "content/prefabs/shared_particles.h"
 #include "engine/render/camera.h"
 #include "engine/render/flat_views.h"
 #include "engine/render/icon.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_view.h"
 #include "engine/render/particles.h"
+#include "game/characters/wing_script.h"
 
 namespace kv {
 namespace {
@@ -77,8 +81,77 @@ void Shapes(Object& scene) {
     }
 }
 
+/// Two steps, seen from the front, with room for eight stands on each.
+void AddStage(Object& scene) {
+    AddCamera(scene, {0, 7, 30}, {0, 2.3f, 0}, 18);
+    AddMesh(scene, BoxMesh({60, 2, 30}, kSky, Pattern::Checker), {0, -1, 0});
+    AddMesh(scene, BoxMesh({60, 2.9f, 3}, kLilac, Pattern::Tiles), {0, 1.45f, -2.5f});
+}
+
+Object& AddStand(Object& scene, int index, float yaw) {
+    return scene.AddChild("Stand", {7.35f - float(index % 8) * 2.1f, index < 8 ? 2.9f : 0, index < 8 ? -2 : 1.5f},
+                          Yaw(yaw));
+}
+
+Prefab AllSkins(float yaw) {
+    return [yaw](Object& scene) {
+        AddStage(scene);
+        for (int i = 0; i < int(Skins().size()); ++i) {
+            const CharacterModel model = AddCharacterModel(AddStand(scene, i, yaw), i);
+            model.wings.m_wingRenderer->m_mesh = Skins()[i].wings;
+            model.wings.Self().SetActive(true);
+        }
+    };
+}
+
+void Poses(Object& scene) {
+    const std::pair<const char*, float> moments[] = {{"StableGrounded", 0.2f},
+                                                     {"Jump", 0.2f},
+                                                     {"Fall", 1},
+                                                     {"Climb", 0.25f},
+                                                     {"Jetpack", 0},
+                                                     {"BackFlip", 0.2f},
+                                                     {"Stun", 0.3f},
+                                                     {"Dance", 0.2f},
+                                                     {"Hold", 0},
+                                                     {"Carry", 0},
+                                                     {"Carpet", 0},
+                                                     {"Slapping", 0.15f},
+                                                     {"Attack_Run", 0.36f},
+                                                     {"Attack_Run", 0.5f},
+                                                     {"SwordSwing", 0.66f},
+                                                     {"Gunplay", 0.05f}};
+    AddStage(scene);
+    MeshBuilder tool;
+    tool.Rod({}, {0, 0.8f, 0}, 0.04f, kWood);
+    tool.Rod({}, {0, 0, 0.35f}, 0.05f, kRed);
+    for (int i = 0; i < int(std::size(moments)); ++i) {
+        const CharacterModel model = AddCharacterModel(AddStand(scene, i, 50));
+        if (i == 8 || i >= 12) AddMesh(model.rightHand, tool.Build());
+        model.animator.SetFloat("PlanarSpeed", i == 0 ? 6 : 0);
+        if (i >= 8 && i <= 10) model.animator.SetLayerWeight(i - 7, 1);
+        model.animator.Sample(moments[i].first, moments[i].second);
+        model.animator.SetEnabled(false);
+    }
+}
+
+/// Every shared effect, a fifth of a second after it began.
+void Effects(Object& scene) {
+    AddCamera(scene, {0, 20, -24}, {0, 0, -1}, 45);
+    AddMesh(scene, BoxMesh({90, 2, 90}, kGrass, Pattern::Checker, 2), {0, -1, 0});
+    int index = 0;
+    for (const Ref<Particles>& effect : Spawn(SharedParticles).FindAll<Particles>()) {
+        effect->Self().SetPosition({float(index % 5) * 7.5f - 15, 0.3f, float(index / 5) * 9 - 9});
+        effect->After(0.45f, [effect] { effect->Play(); });
+        ++index;
+    }
+}
+
 }  // namespace
 
-std::vector<Sheet> ShowroomSheets() { return {{"shapes", Shapes}}; }
+std::vector<Sheet> ShowroomSheets() {
+    return {
+        {"shapes", Shapes}, {"skins", AllSkins(20)}, {"backs", AllSkins(160)}, {"poses", Poses}, {"effects", Effects}};
+}
 
 }  // namespace kv

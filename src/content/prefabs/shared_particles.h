@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace kv {
+
+/// The template of the `ParticleManager` and its effects, which survives scene loads.
+void SharedParticles(Object& root);
+
+}  // namespace kv
