@@ -177,6 +177,8 @@ void CharacterMotor::PushOut() {
             if (distance < -m_radius / 4) Escape(start);
             return;
         }
+        // The shortest way out of something deep may be down, and then on through the floor.
+        if (distance < -m_radius && Level(deepest.normal) < kCeilingLevel) return Escape(start);
         Note(deepest);
         m_feet += deepest.normal * (kSkin - distance);
         if (distance < -kSkin) Gather(Vec3(0));

@@ -87,8 +87,12 @@ void Jump_SE::Slam() {
 void WallWalk_SE::OnApply(AbilityInfoContainer& target) { target.m_actor->m_slopeLimit = 100; }
 
 void WallWalk_SE::OnRemove(AbilityInfoContainer& target) {
-    target.m_actor->m_slopeLimit = 60;
-    target.m_actor->SetConstrainedUp(kUp);
+    CharacterActor& actor = *target.m_actor;
+    actor.m_slopeLimit = 60;
+    // It rights itself about its middle: about its feet, its head would swing into the ceiling that it stood on.
+    const Vec3 middle = actor.Center();
+    actor.SetConstrainedUp(kUp);
+    actor.Nudge(middle - kUp * (actor.Height() / 2));
 }
 
 void WallWalk_SE::OnPhysicsTick(AbilityInfoContainer& target, float deltaTime) {
