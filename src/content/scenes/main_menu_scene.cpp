@@ -13,7 +13,7 @@
 namespace kv {
 namespace {
 
-constexpr float kFieldOfView = 36;
+constexpr float kFieldOfView = 22;
 constexpr float kMetresPerUnit = 1.0f / 135;  // at the character, for each canvas unit
 constexpr Vec3 kLookedAt{0, 0.85f, 0};
 
