@@ -100,7 +100,8 @@ UIHome& AddHomeScreen(Node canvas) {
     AddLabel(root, "Tagline", At(kTopLeft, {6, -118}, {kHomeStageWidth, 32}), "Run, jump, slap and steal!",
              {.size = 25, .outline = 0.12f});
     // The list slides in behind this shelf, which is where the banner stands.
-    AddPanel(root, "Shelf", Across(kBottom, -4, kit::kBannerSize.y + 10, -4), {.color = kit::kNight, .gradient = 0.12f, .outline = 4});
+    AddPanel(root, "Shelf", Across(kBottom, -4, kit::kBannerSize.y + 10, -4),
+             {.color = kit::kNight, .gradient = 0.12f, .outline = 4});
     home.buttonShop = kit::Button(root, "Shop", At(kBottomLeft, {26, 30}, {244, 92}),
                                   {.color = kit::kPink, .icon = "checkroom", .label = "SKINS"});
     home.buttonSetting =
