@@ -2,7 +2,9 @@
 
 #include "content/screens/boot_screens.h"
 #include "content/screens/rate_popup.h"
+#include "content/sound/sounds.h"
 #include "content/tables/mini_games.h"
+#include "engine/audio/audio_device.h"
 #include "game/ads/ad_network_manager.h"
 #include "game/ads/ads_adapter.h"
 #include "game/foundation/audio_manager.h"
@@ -27,6 +29,12 @@ Object& AddRunLong(Object& scene, std::string name) {
 
 void FillTables(DataController& data) { data.miniGameData = MiniGameTable(); }
 
+void AddSound(Object& scene) {
+    auto& manager = AddRunLong(scene, "AudioManager").Add<AudioManager>();
+    manager.clips = sound::MakeSoundBank();
+    audio::Prepare(sound::ClipsOf(manager.clips));
+}
+
 void AddStartUp(Object& scene) {
     // Before the ads policy, whose grace time depends on the count of starts.
     AddBootScreens(AddRunLong(scene, "InitGame").Add<InitGame>());
@@ -49,7 +57,7 @@ void AddStartUp(Object& scene) {
 void BuildBootScene(Object& scene) {
     FillTables(AddRunLong(scene, "DataController").Add<DataController>());
     AddRunLong(scene, "GameManager").Add<GameManager>();
-    AddRunLong(scene, "AudioManager").Add<AudioManager>();
+    AddSound(scene);
     AddStartUp(scene);
 }
 

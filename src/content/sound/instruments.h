@@ -22,7 +22,7 @@ synth::Tone BuzzBass(float hertz, float seconds);
 
 /// When notes fall. Times are in seconds.
 struct Beat {
-    float step;       ///< from one note or rest to the next
+    float step;  ///< from one note or rest to the next
     float start = 0;
     float swing = 0;  ///< how late every second step comes, as a share of a step
 

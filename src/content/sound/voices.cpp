@@ -61,7 +61,11 @@ constexpr Babble kBabbles[] = {
 /// The puff of air that opens a syllable, if its consonant has one.
 void AddConsonant(Track& track, float at, char consonant) {
     const auto hiss = [&](float hertz, float length, float gain) {
-        track.Add(at, {.wave = Wave::Noise, .length = length, .gain = gain, .release = length / 2, .filter = {Pass::Band, hertz, 1.5f}});
+        track.Add(at, {.wave = Wave::Noise,
+                       .length = length,
+                       .gain = gain,
+                       .release = length / 2,
+                       .filter = {Pass::Band, hertz, 1.5f}});
     };
     if (consonant == 'p' || consonant == 'b') hiss(700, 0.015f, 0.7f);
     if (consonant == 't' || consonant == 'd') hiss(3800, 0.018f, 0.4f);
@@ -70,8 +74,13 @@ void AddConsonant(Track& track, float at, char consonant) {
 }
 
 void AddVowel(Track& track, float at, const Voice& voice, float pitch, float length, Mouth from, Mouth to) {
-    Tone tone = {.wave = Wave::Saw, .pitch = {pitch, Transpose(pitch, voice.slide)}, .length = length, .attack = 0.015f,
-                 .release = length * 0.35f, .vibrato = {7, voice.quaver}, .tremolo = {34, voice.growl}};
+    Tone tone = {.wave = Wave::Saw,
+                 .pitch = {pitch, Transpose(pitch, voice.slide)},
+                 .length = length,
+                 .attack = 0.015f,
+                 .release = length * 0.35f,
+                 .vibrato = {7, voice.quaver},
+                 .tremolo = {34, voice.growl}};
     tone.filter = {Pass::Band, {from.low / voice.size, to.low / voice.size}, 3};
     track.Add(at, tone);
     tone.filter = {Pass::Band, {from.high / voice.size, to.high / voice.size}, 5};
