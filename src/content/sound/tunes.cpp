@@ -33,7 +33,7 @@ struct Tune {
     std::string_view chordPattern;  ///< "x" strikes the chord; "1", "3" and "5" play one of its notes
     std::string_view bassPattern;   ///< "1", "3", "5" and "8", the octave
     std::string_view drumPattern;   ///< "k" kick, "s" snare, "w" woodblock
-    std::string_view hatPattern;    ///< "x" closed, "o" open
+    std::string_view hatPattern;    ///< "c" closed, "o" open
     std::array<Bar, kBarCount> bars;
 };
 
@@ -47,7 +47,7 @@ constexpr Tune kHome = {.name = "homeTune",
                         .chordPattern = ".x.x.x.x",
                         .bassPattern = "1..15.3.",
                         .drumPattern = "k.s.kks.",
-                        .hatPattern = "xxxxxxxo",
+                        .hatPattern = "ccccccco",
                         .bars = {{
                             {"C", "E5 . G5 E5 C5 - D5 E5"},
                             {"Em", "G5 - E5 . B4 - . ."},
@@ -76,7 +76,7 @@ constexpr Tune kRace = {.name = "raceTune",
                         .chordPattern = "x..x..x.",
                         .bassPattern = "18181858",
                         .drumPattern = "k.skk.s.",
-                        .hatPattern = "xoxoxoxo",
+                        .hatPattern = "cocococo",
                         .bars = {{
                             {"D", "D5 . F#5 A5 - F#5 A5 B5"},
                             {"D", "A5 - - F#5 - D5 E5 F#5"},
@@ -105,7 +105,7 @@ constexpr Tune kSurvival = {.name = "survivalTune",
                             .chordPattern = "15351535",
                             .bassPattern = "1.11.158",
                             .drumPattern = "k.skk.sw",
-                            .hatPattern = "xxxoxxxo",
+                            .hatPattern = "cccoccco",
                             .bars = {{
                                 {"Dm", "D5 - . A4 D5 E5 F5 ."},
                                 {"Dm", "A5 . F5 . E5 D5 . ."},
@@ -135,7 +135,7 @@ constexpr Tune kHideAndSeek = {.name = "hideAndSeekTune",
                                .chordPattern = "..x...x.",
                                .bassPattern = "1.5.8.5.",
                                .drumPattern = "k.w.kkw.",
-                               .hatPattern = "x.xxx.xx",
+                               .hatPattern = "c.ccc.cc",
                                .bars = {{
                                    {"Em", "B4 . E5 . G5 F#5 E5 ."},
                                    {"Em", ". . B5 Bb5 B5 . . ."},
@@ -175,7 +175,7 @@ void PlayDrum(Track& track, float at, char drum) {
         track.Add(at,
                   {.wave = Wave::Noise, .length = 0.15f, .gain = 0.6f, .decay = 0.045f, .filter = {Pass::Band, 2600}});
     }
-    if (drum == 'x' || drum == 'o') {
+    if (drum == 'c' || drum == 'o') {
         track.Add(at, {.wave = Wave::Noise,
                        .length = 0.14f,
                        .gain = 0.11f,
