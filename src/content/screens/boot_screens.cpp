@@ -1,6 +1,7 @@
 #include "content/screens/boot_screens.h"
 
 #include "content/screens/kit.h"
+#include "engine/render/image.h"
 #include "engine/ui/flourishes.h"
 #include "game/startup/init_game.h"
 
@@ -9,9 +10,15 @@ namespace {
 
 using namespace ui;
 
-constexpr Color kSky = Color::Hex(0x4DB5FF);
+constexpr Color kSky = Color::Hex(0x35A5FF);
 constexpr Color kFarHill = Color::Hex(0x8FE08A);
 constexpr Color kNearHill = Color::Hex(0x5CCB52);
+
+Sprite SkyGradient() {
+    static const Sprite sprite =
+        Image::Paint({2, 128}, [](Vec2 fromCenter) { return kSky.Lighter(0.7f * InverseLerp(0.9f, -0.7f, fromCenter.y)); });
+    return sprite;
+}
 
 void AddCloud(Node sky, Vec2 place, float size) {
     Object& cloud = AddBox(sky, "Cloud", {.anchorMin = place, .anchorMax = place});
@@ -29,9 +36,9 @@ void AddHill(Node sky, float across, float width, float height, Color color) {
 /// A hidden screen of sky, hills and the logo that covers everything.
 Object& AddTitleScreen(InitGame& boot, std::string name) {
     Object& canvas = AddCanvas(boot, std::move(name), kit::kBootOrder);
-    Panel& sky = AddPanel(canvas, "Sky", Stretch(), {.color = kSky.Lighter(0.55f)});
+    Picture& sky = AddPicture(canvas, "Sky", Stretch(), SkyGradient());
+    sky.m_fit = Fit::Stretch;
     sky.m_blocksPointer = true;
-    AddPanel(sky, "Zenith", {{0, 0.45f}, kTopRight, {0, 300}, {1200, 600}}, {.color = kSky, .blur = 420});
     kit::Rays(sky, At(kCenter, {0, 110}, {1300, 1300}), kWhite.WithAlpha(0.5f));
     AddCloud(sky, {0.1f, 0.84f}, 78);
     AddCloud(sky, {0.87f, 0.88f}, 62);

@@ -27,9 +27,12 @@ public:
     void HideBanner() { _bannerView.Drop(); }
     void ShowMRec();
     void HideMRec();
+    void DestroyMRec() { _bannerViewMRec.Drop(); }
     bool IsMrecShowing() const { return mrecShowing; }
 
     void ShowInterstitialAd(AdPlacement placement, Callback<> onInterComplete, Callback<> onInterFail);
+    /// Destroys the interstitial that is held.
+    void CheckDestroyAds() { _interstitialAd.Drop(); }
     void ShowRewardedAd(AdPlacement placement, Callback<> onRwComplete, Callback<> onRwFail);
 
 private:

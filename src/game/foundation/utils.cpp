@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/random.h"
+#include "engine/tween/tween.h"
 #include "engine/render/image.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/inspection.h"
@@ -66,6 +67,12 @@ std::string Utils::GetNumberFormat(int64_t number) {
     const int firstDigit = number < 0 ? 1 : 0;
     for (int at = int(text.size()) - 3; at > firstDigit; at -= 3) text.insert(size_t(at), 1, ',');
     return text;
+}
+
+void Utils::AnimateMoneyChange(ui::Label& text, int from, int to) {
+    tween::Value(text, 0, 1, 2, [&text, from, to](float share) {
+        text.SetText(std::to_string(std::llround(std::lerp(double(from), double(to), double(share)))));
+    });
 }
 
 int64_t Utils::BrainRotPrice(int64_t price, Brainrot_Mutation mutation) {

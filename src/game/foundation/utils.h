@@ -9,8 +9,9 @@
 namespace kv {
 
 namespace ui {
+class Label;
 class Picture;
-}
+}  // namespace ui
 
 /// Small helpers for money texts, prices and placing things.
 class Utils {
@@ -23,6 +24,8 @@ public:
     static std::string FormatPriceText(int value, TypeTextDisplayBrainRot kind);
     /// "1,234,567" on every device.
     static std::string GetNumberFormat(int64_t number);
+    /// Counts the text from one amount to the other in two seconds.
+    static void AnimateMoneyChange(ui::Label& text, int from, int to);
 
     static int64_t BrainRotPrice(int64_t price, Brainrot_Mutation mutation);
     static int BrainRotProfit(int profit, Brainrot_Mutation mutation);

@@ -126,6 +126,8 @@ void LocalOverlay::RefreshFullScreenAd() {
                                                             : "Interstitial");
     m_progress->SetFill(ad->seconds / length);
     m_close->Self().SetActive(ad->CanClose());
+    // Grey while closing would still cost the reward.
+    m_close->Get<Panel>().SetColor(rewarded && !ad->HasEarned() ? kFaint : kAccent);
     if (!rewarded) {
         m_status->SetText(ad->CanClose() ? "Close to go on" : "One moment...");
     } else {
