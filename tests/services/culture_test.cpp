@@ -33,8 +33,9 @@ TEST(Culture, WritesAndReadsBackInTheLocalesOwnWay) {
 }
 
 TEST(Culture, RefusesWhatIsNoDateAndTime) {
-    for (const char* text : {"", "soon", "3/4/2031", "2/30/2031 1:00:00 PM", "13/1/2031 1:00:00 PM", "3/4/2031 24:00:00",
-                             "3/260/2031 1:00:00", "3/4/99999999999 1:00:00", "3/4/2031 1:00:00 or so"}) {
+    for (const char* text :
+         {"", "soon", "3/4/2031", "2/30/2031 1:00:00 PM", "13/1/2031 1:00:00 PM", "3/4/2031 24:00:00",
+          "3/260/2031 1:00:00", "3/4/99999999999 1:00:00", "3/4/2031 1:00:00 or so"}) {
         EXPECT_FALSE(Culture().ParseDateTime(text)) << text;
     }
 }

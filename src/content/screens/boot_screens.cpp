@@ -15,8 +15,8 @@ constexpr Color kFarHill = Color::Hex(0x8FE08A);
 constexpr Color kNearHill = Color::Hex(0x5CCB52);
 
 Sprite SkyGradient() {
-    static const Sprite sprite =
-        Image::Paint({2, 128}, [](Vec2 fromCenter) { return kSky.Lighter(0.7f * InverseLerp(0.9f, -0.7f, fromCenter.y)); });
+    static const Sprite sprite = Image::Paint(
+        {2, 128}, [](Vec2 fromCenter) { return kSky.Lighter(0.7f * InverseLerp(0.9f, -0.7f, fromCenter.y)); });
     return sprite;
 }
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/core/random.h"
-#include "engine/tween/tween.h"
 #include "engine/render/image.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/inspection.h"
 #include "services/device_service.h"

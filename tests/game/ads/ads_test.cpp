@@ -93,18 +93,16 @@ TEST_F(AdsTest, AnInterstitialSendsItsEventsInOrder) {
     EXPECT_EQ(Logged("^a"),
               (Lines{"analytics ads_inters_call_show game=4",
                      "attribution af_inters_call_show game=4 placement=inter_no_thank",
-                     "attribution af_inters_available game=4",
-                     "analytics ads_inters_passed_capping_time game=4",
+                     "attribution af_inters_available game=4", "analytics ads_inters_passed_capping_time game=4",
                      "attribution af_inters_passed_capping_time game=4",
                      "analytics ads_inters_displayed placement=inter_no_thank",
                      "analytics ads_inters_displayed_game_4 placement=inter_no_thank",
-                     "attribution af_inters_displayed placement=inter_no_thank game=4",
-                     "ad interstitial",
+                     "attribution af_inters_displayed placement=inter_no_thank game=4", "ad interstitial",
                      "analytics ad_impression " + revenue,
                      "attribution ad_revenue monetization_network=placeholder mediation_network=placeholder "
-                     "revenue_currency=USD revenue=0.25 " + revenue,
-                     "analytics ads_inters_click game=4",
-                     "attribution af_inters_click game=4",
+                     "revenue_currency=USD revenue=0.25 " +
+                         revenue,
+                     "analytics ads_inters_click game=4", "attribution af_inters_click game=4",
                      "analytics ads_inters_load_success"}));
 }
 
@@ -139,8 +137,8 @@ TEST_F(AdsTest, StandingStillInAModeBringsAnAdBreakButNotAtHomeOrWhileTouching) 
     PassGameTime(1);
     EXPECT_FALSE(Shows("Ad break"));
     EXPECT_TRUE(ui::Joystick::Instance->IsRunning());
-    EXPECT_THAT(Logged("^ad |displayed_"),
-                ElementsAre("analytics ads_inters_displayed_game_4 placement=inter_afk", "ad interstitial", "ad banner"));
+    EXPECT_THAT(Logged("^ad |displayed_"), ElementsAre("analytics ads_inters_displayed_game_4 placement=inter_afk",
+                                                       "ad interstitial", "ad banner"));
 }
 
 TEST_F(AdsTest, AnIdlePeriodOfZeroShowsOneBreakAtATime) {
@@ -176,7 +174,8 @@ TEST_F(AdsTest, ReturningToTheAppShowsTheAppOpenAdWithinItsCapping) {
         EXPECT_TRUE(Shows("Welcome back!"));
         EXPECT_FALSE(m_local.ads.Visible(AdFormat::MediumRectangle));
         PassGameTime(8);
-        EXPECT_EQ(Logged("^ad "), (capped ? Lines{"ad mrec", "ad banner"} : Lines{"ad app_open", "ad mrec", "ad banner"}));
+        EXPECT_EQ(Logged("^ad "),
+                  (capped ? Lines{"ad mrec", "ad banner"} : Lines{"ad app_open", "ad mrec", "ad banner"}));
     }
 }
 
@@ -229,8 +228,7 @@ TEST_F(AdsTest, ARewardedAdWatchedToItsEndHoldsTheGameAndRewardsOnce) {
                                            "attribution af_rewarded_call_show placement=rw_shield game=-1",
                                            "analytics ads_rewarded_displayed placement=rw_shield game=-1",
                                            "attribution af_rewarded_displayed placement=rw_shield game=-1",
-                                           "analytics ads_rewarded_load_success",
-                                           "attribution af_rewarded_available",
+                                           "analytics ads_rewarded_load_success", "attribution af_rewarded_available",
                                            "analytics ads_rewarded_completed placement=rw_shield game=-1",
                                            "attribution af_rewarded_completed placement=rw_shield game=-1"}));
 }
@@ -242,8 +240,11 @@ TEST_F(AdsTest, ARewardedAdThatEndsBadlyNeverGetsALaterAdsReward) {
         bool notice;
     } cases[] = {
         {"close", {"later reward"}, {}, false},
-        {"fail", {"later reward"}, {"analytics ads_rewarded_show_fail placement=rw_shield game=-1",
-                                    "attribution af_rewarded_show_fail placement=rw_shield game=-1"}, true},
+        {"fail",
+         {"later reward"},
+         {"analytics ads_rewarded_show_fail placement=rw_shield game=-1",
+          "attribution af_rewarded_show_fail placement=rw_shield game=-1"},
+         true},
         {"none", {"first fail", "later reward"}, {"analytics ads_rewarded_call_show_but_not_available game=-1"}, false},
     };
     BootWith();
@@ -276,8 +277,9 @@ TEST_F(AdsTest, ARewardGoesNeitherToADoubleTapNorToARequesterThatIsGone) {
 }
 
 TEST_F(AdsTest, WithoutAnAdToShowThePlayerIsToldWhy) {
-    for (const auto& [script, notice] : {std::pair{"set on_off_no_internet int 0\ndevice offline", Consts::reward_ads_failed},
-                                         {"device online\ndevice remote on_off_ads 0", Consts::no_ads}}) {
+    for (const auto& [script, notice] :
+         {std::pair{"set on_off_no_internet int 0\ndevice offline", Consts::reward_ads_failed},
+          {"device online\ndevice remote on_off_ads 0", Consts::no_ads}}) {
         m_game.Quit();
         BootWith(script);
         Ads().ShowRewardedVideo(rw_shield, {m_requester, [] { ADD_FAILURE(); }});
@@ -316,7 +318,9 @@ private:
     static std::function<void(Args...)> Elsewhere(std::function<void(Args...)> callback) {
         if (!callback) return nullptr;
         return [callback](Args... arguments) {
-            const auto state = [] { return std::tuple(*AdsAdapter::aoaStatus, *AdsAdapter::interStatus, *AdsAdapter::rewardStatus); };
+            const auto state = [] {
+                return std::tuple(*AdsAdapter::aoaStatus, *AdsAdapter::interStatus, *AdsAdapter::rewardStatus);
+            };
             const auto before = state();
             std::thread(callback, arguments...).join();
             EXPECT_EQ(state(), before) << "the game was touched from the service's thread";
@@ -331,8 +335,8 @@ TEST_F(AdsTest, CallbacksFromAnotherThreadReachTheGameOnTheMainLoop) {
     m_game.Launch();
     ThreadedAds threaded(m_local.ads);
     const Services& s = Services::Get();
-    const ServicesScope scope({s.saved, threaded, s.consent, s.analytics, s.remoteConfig, s.attribution, s.store,
-                               s.notifications, s.device});
+    const ServicesScope scope(
+        {s.saved, threaded, s.consent, s.analytics, s.remoteConfig, s.attribution, s.store, s.notifications, s.device});
     std::vector<std::thread::id> threads;
     const auto note = [&] { threads.push_back(std::this_thread::get_id()); };
     EventAds::OnLoadSuccessReward.Listen(m_requester, note);

@@ -85,24 +85,44 @@ TEST_F(UserDataTest, ARelaunchOnTheSameFolderReadsBackEveryValue) {
     const ServicesScope scope(m_local.Bundle(disk));
     const DataController& data = Launch();
 
-    EXPECT_EQ(disk.All(),
-              (StoredValues{{"user_money", "9000000000"}, {"user_bonus_money", 2.5f}, {"user_rebirth", 3},
-                            {"user_look_time", 90}, {"user_cur_skin", 4}, {"user_cur_brainrot_skin", 2},
-                            {"user_cur_glove", 5}, {"user_rate_showed", 1}, {"setting_music", 0}, {"setting_sfx", 0},
-                            {"setting_vibrate", 0}, {"setting_sensitivity", 120.5f}, {"language_index", 7},
-                            {"user_skin_list", Owning("10001")}, {"user_brainrot_skin_list", Owning("001")},
-                            {"user_had_brainrot_collection", "3:0_1_;12:2_;"}, {"user_base_brainrot_slot_0", "5_3"},
-                            {"user_base_brainrot_slot_1", "-1_-1"}, {"user_locked_slot_1", 1},
-                            {"user_tutorial_brainrot_2", 1}, {"user_glove_5", 1}, {"user_map_3_checkpoint", 7},
-                            {"user_map_3_completed", 1}, {"user_map_3_tower_fell", 1}, {"user_map_3_last_tower_x", 1.0f},
-                            {"user_map_3_last_tower_y", 2.0f}, {"user_map_3_last_tower_z", 3.0f},
-                            {"user_last_tower_x", 4.0f}, {"user_last_tower_y", 5.0f}, {"user_last_tower_z", 6.0f},
-                            {"lava_current_map", -1}, {"race_current_map", -1}}));
+    EXPECT_EQ(disk.All(), (StoredValues{{"user_money", "9000000000"},
+                                        {"user_bonus_money", 2.5f},
+                                        {"user_rebirth", 3},
+                                        {"user_look_time", 90},
+                                        {"user_cur_skin", 4},
+                                        {"user_cur_brainrot_skin", 2},
+                                        {"user_cur_glove", 5},
+                                        {"user_rate_showed", 1},
+                                        {"setting_music", 0},
+                                        {"setting_sfx", 0},
+                                        {"setting_vibrate", 0},
+                                        {"setting_sensitivity", 120.5f},
+                                        {"language_index", 7},
+                                        {"user_skin_list", Owning("10001")},
+                                        {"user_brainrot_skin_list", Owning("001")},
+                                        {"user_had_brainrot_collection", "3:0_1_;12:2_;"},
+                                        {"user_base_brainrot_slot_0", "5_3"},
+                                        {"user_base_brainrot_slot_1", "-1_-1"},
+                                        {"user_locked_slot_1", 1},
+                                        {"user_tutorial_brainrot_2", 1},
+                                        {"user_glove_5", 1},
+                                        {"user_map_3_checkpoint", 7},
+                                        {"user_map_3_completed", 1},
+                                        {"user_map_3_tower_fell", 1},
+                                        {"user_map_3_last_tower_x", 1.0f},
+                                        {"user_map_3_last_tower_y", 2.0f},
+                                        {"user_map_3_last_tower_z", 3.0f},
+                                        {"user_last_tower_x", 4.0f},
+                                        {"user_last_tower_y", 5.0f},
+                                        {"user_last_tower_z", 6.0f},
+                                        {"lava_current_map", -1},
+                                        {"race_current_map", -1}}));
 
     using D = DataController;
     EXPECT_EQ(std::tuple(D::UserMoney.Get(), D::UserBonusMoney.Get(), D::UserRebirth.Get(), D::UserLockTime.Get()),
               std::tuple(9'000'000'000, 2.5f, 3, 90));
-    EXPECT_EQ(std::tuple(D::UserCurSkin.Get(), D::UserCurBrainrotSkin.Get(), D::UserCurGlove.Get()), std::tuple(4, 2, 5));
+    EXPECT_EQ(std::tuple(D::UserCurSkin.Get(), D::UserCurBrainrotSkin.Get(), D::UserCurGlove.Get()),
+              std::tuple(4, 2, 5));
     EXPECT_EQ(std::tuple(D::Setting_Sensitivity.Get(), D::LanguageIndex.Get()), std::tuple(120.5f, 7));
     EXPECT_FALSE(D::Setting_Music.Get() || D::Setting_SFX.Get() || D::Setting_Vibrate.Get());
     EXPECT_TRUE(D::UserRateShowed.Get() && D::IsSkinOwned(4) && D::IsBrainrotSkinOwned(2));
@@ -156,8 +176,17 @@ TEST_F(UserDataTest, SlotRecordsAndTheCollectionKeepWhatCanBeRead) {
 
     const DataController& data = Launch();
     const std::pair<const char*, SlotRecord> cases[] = {
-        {"5_3", {5, RainBow}}, {"5_Blood", {5, Blood}}, {"5_x", {5, Default}}, {"5_9", {5, Default}},
-        {"5_-1", {5, Default}}, {"6_1", {}}, {"-4_1", {}}, {"x_3", {}}, {"5_3_1", {}}, {"5", {}}, {"", {}},
+        {"5_3", {5, RainBow}},
+        {"5_Blood", {5, Blood}},
+        {"5_x", {5, Default}},
+        {"5_9", {5, Default}},
+        {"5_-1", {5, Default}},
+        {"6_1", {}},
+        {"-4_1", {}},
+        {"x_3", {}},
+        {"5_3_1", {}},
+        {"5", {}},
+        {"", {}},
     };
     for (const auto& [text, record] : cases) {
         m_saved.Set("user_base_brainrot_slot_2", text);

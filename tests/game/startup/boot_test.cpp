@@ -56,11 +56,20 @@ TEST_F(BootTest, OfflineItBootsOnStoredValuesAndCatchesUpWhenTheConnectionComes)
 }
 
 TEST_F(BootTest, ASaveFullOfNonsenseStillReachesHomeAndIsLeftAsItWas) {
-    const StoredValues nonsense = {
-        {"user_money", "lots"}, {"user_bonus_money", INFINITY}, {"user_rebirth", INT32_MIN}, {"user_cur_skin", 999},
-        {"user_cur_brainrot_skin", -3}, {"user_cur_glove", 999}, {"language_index", 99}, {"setting_sensitivity", "fast"},
-        {"user_brainrot_skin_list", "?"}, {"user_had_brainrot_collection", ":;_;9999:-1_"}, {"user_last_time", "0/0/0"},
-        {"user_base_brainrot_slot_0", "999_999"}, {"user_map_1_checkpoint", INT32_MAX}, {"count_open_app", INT32_MAX}};
+    const StoredValues nonsense = {{"user_money", "lots"},
+                                   {"user_bonus_money", INFINITY},
+                                   {"user_rebirth", INT32_MIN},
+                                   {"user_cur_skin", 999},
+                                   {"user_cur_brainrot_skin", -3},
+                                   {"user_cur_glove", 999},
+                                   {"language_index", 99},
+                                   {"setting_sensitivity", "fast"},
+                                   {"user_brainrot_skin_list", "?"},
+                                   {"user_had_brainrot_collection", ":;_;9999:-1_"},
+                                   {"user_last_time", "0/0/0"},
+                                   {"user_base_brainrot_slot_0", "999_999"},
+                                   {"user_map_1_checkpoint", INT32_MAX},
+                                   {"count_open_app", INT32_MAX}};
     for (const auto& [key, value] : nonsense) m_game.saved.Set(key, value);
     m_game.saved.Set("user_skin_list", "0");
     Boot();
@@ -115,7 +124,8 @@ TEST_F(BootTest, EveryRemoteValueLandsUnderItsOwnStoredKey) {
         const int changed = flag ? !*flag : ++number;
         m_local.remoteConfig.Serve(key, std::to_string(changed));
         const bool isText = std::holds_alternative<std::string>(fallback);
-        expected[renamed.contains(key) ? renamed.at(key) : key] = isText ? StoredValue(std::to_string(changed)) : changed;
+        expected[renamed.contains(key) ? renamed.at(key) : key] =
+            isText ? StoredValue(std::to_string(changed)) : changed;
     }
     Play("wait 1");
     EXPECT_EQ(expected.size(), 32u);
@@ -158,7 +168,7 @@ TEST_F(BootTest, AnOutdatedOrUnreadableVersionGoesToTheStoreWhateverTheDecimalMa
     const struct {
         const char *installed, *minimum, *forced;
         bool asksStore;
-    } cases[] = {{"1.2", "1.0", "1", false}, {"1.2", "1.2", "1", false},  {"1.10", "1.9", "1", true},
+    } cases[] = {{"1.2", "1.0", "1", false},  {"1.2", "1.2", "1", false}, {"1.10", "1.9", "1", true},
                  {"1.0.3", "1.0", "1", true}, {"1.2", "soon", "1", true}, {"1.0", "2.0", "0", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.installed) + " against " + c.minimum);
@@ -187,7 +197,8 @@ TEST_F(BootTest, EveryWayOutReplacesTheThirteenReminders) {
     m_local.device.SetClock(today + 5h);
     Play("device background\ndevice foreground\nwait 1\ndevice background\ndevice foreground");
     EXPECT_THAT(hoursFromMidnight(), ElementsAre(6, 18, 42, 78, 138, 186, 234, 282, 354, 426, 546, 618, 714));
-    EXPECT_EQ(pending.at(1), (Notification{"Kelvaro", "Let's play now!🎮🕹", "icon_0", "icon_1", today + 6h, true}));
+    EXPECT_EQ(pending.at(1),
+              (Notification{"Kelvaro", "Let's play now!🎮🕹", "icon_0", "icon_1", today + 6h, true}));
 
     m_local.device.SetClock(today + 18h);
     Play("device background\ndevice foreground");

@@ -59,7 +59,8 @@ TEST(ServiceLog, WritesAJsonLineAnEventAndStaysWithinItsSize) {
     ServiceLog log(folder, false);
     log.Record("analytics", "a \"b\"", {{"game", 3}, {"value", 0.5}});
     EXPECT_EQ(temp.Read("events.jsonl"),
-              R"({"service":"analytics","name":"a \"b\"","parameters":{"game":3,"value":0.5}})" "\n");
+              R"({"service":"analytics","name":"a \"b\"","parameters":{"game":3,"value":0.5}})"
+              "\n");
 
     for (int i = 0; i < 500; ++i) log.Record("analytics", std::string(4000, 'a') + "\xff");
     size_t bytes = 0;
