@@ -2,7 +2,12 @@
 
 #include "content/art/character_model.h"
 #include "content/art/palette.h"
+#include "content/art/backdrops.h"
+#include "content/art/scenery.h"
 #include "content/art/skins.h"
+#include "content/tables/skin_table.h"
+#include "content/screens/kit.h"
+#include "engine/physics/collider.h"
 #include "content/prefabs/shared_particles.h"
 #include "engine/render/camera.h"
 #include "engine/render/flat_views.h"
@@ -21,9 +26,16 @@ void AddCamera(Object& scene, Vec3 position, Vec3 target, float fieldOfView = 60
     scene.AddChild("Camera", position, LookRotation(target - position)).Add<Camera>().m_fieldOfView = fieldOfView;
 }
 
+void AddWidgets(Object& scene) {
+    ui::Panel& card = kit::Card(ui::AddCanvas(scene, "Widgets"), "Card", ui::At(ui::kBottomRight, {-20, 20}, {340, 220}));
+    kit::Button(card, "Play", ui::At(ui::kTop, {0, -20}, {260, 80}), {.icon = "play_arrow", .label = "Play", .ad = true});
+    kit::Slider(card, "Volume", ui::At(ui::kBottom, {0, 24}, {290, 64}), "volume_up");
+}
+
 /// The renderer's yardstick: 1,500 lit, shadowed shapes, with one of everything else in front.
 void Shapes(Object& scene) {
     AddCamera(scene, {0, 6, -12}, {0, 1, 2});
+    AddWidgets(scene);
     AddMesh(scene, BoxMesh({110, 2, 110}, kGrass, Pattern::Checker, 2), {0, -1, 40});
     RandomStream random;
     for (int i = 0; i < 1500; ++i) {
@@ -83,13 +95,13 @@ void Shapes(Object& scene) {
 
 /// Two steps, seen from the front, with room for eight stands on each.
 void AddStage(Object& scene) {
-    AddCamera(scene, {0, 7, 30}, {0, 2.3f, 0}, 18);
+    AddCamera(scene, {0, 7, 30}, {0, 2.5f, 0}, 16);
     AddMesh(scene, BoxMesh({60, 2, 30}, kSky, Pattern::Checker), {0, -1, 0});
     AddMesh(scene, BoxMesh({60, 2.9f, 3}, kLilac, Pattern::Tiles), {0, 1.45f, -2.5f});
 }
 
 Object& AddStand(Object& scene, int index, float yaw) {
-    return scene.AddChild("Stand", {7.35f - float(index % 8) * 2.1f, index < 8 ? 2.9f : 0, index < 8 ? -2 : 1.5f},
+    return scene.AddChild("Stand", {6.3f - float(index % 8) * 1.8f, index < 8 ? 2.9f : 0, index < 8 ? -2 : 1.5f},
                           Yaw(yaw));
 }
 
@@ -135,6 +147,43 @@ void Poses(Object& scene) {
     }
 }
 
+void Icons(Object& scene) {
+    AddStage(scene);
+    const SO_ShopData table = SkinTable();
+    for (int i = 0; i < int(table.shopItemData.size()); ++i) {
+        Object& stand = AddStand(scene, i, 0);
+        stand.AddChild("Icon", {0, 0.85f, 1}).Add<SpriteView>(table.shopItemData[i].icon, Vec2(1.7f));
+        stand.AddChild("Face", {0, 2.2f, 1}).Add<SpriteView>(table.shopItemData[i].m_raceIcon, Vec2(1));
+    }
+}
+
+/// Platforms and runners in a theme's backdrop.
+Prefab Place(const Theme& theme) {
+    return [&theme](Object& scene) {
+        AddCamera(scene, {0, 4.5f, -8}, {0, 2.2f, 0});
+        std::vector<Vec3> route;
+        for (int i = 0; i < 40; ++i) route.push_back({std::sin(float(i) * 0.45f) * 7, float(i) * 0.4f, float(i) * 7});
+        if (theme.inTheSky) {
+            AddSkyBackdrop(scene, theme, route);
+        } else {
+            AddLandBackdrop(scene, theme, {{-22, -0.5f, -12}, {22, 0, 36}});
+            route.resize(5);
+        }
+        if (&theme == &themes::kBeach) AddSea(scene, theme, {0, -14, 0});
+        for (int i = 0; i < int(route.size()); ++i) {
+            const Vec3 size = i == 0 ? Vec3(9, 1, 8) : Vec3(4, 1, 4);
+            Object& platform = AddMesh(scene, BoxMesh(size, theme.Surface(i), theme.pattern), route[i] - kUp * 0.5f).Self();
+            platform.Add<BoxCollider>(size);
+            if (i < 12) AddCharacterModel(scene.AddChild("Runner", route[i] + kUp * float(i % 2)), i).animator.SetFloat("PlanarSpeed", 6);
+        }
+        AddMesh(scene, scenery::Arch(theme, 7, 4.5f), {0, 0, 3.3f});
+        AddMesh(scene, scenery::Fence(theme.trim, {-4.2f, 0, -3}, {-4.2f, 0, 2}));
+        AddMesh(scene, scenery::Flag(theme.Surface(1)), {4, 0, 0});
+        AddMesh(scene, scenery::Balloons(1), {-4, 0, 1});
+        AddMesh(scene, scenery::Lamp(theme), {4, 0, -2});
+    };
+}
+
 /// Every shared effect, a fifth of a second after it began.
 void Effects(Object& scene) {
     AddCamera(scene, {0, 20, -24}, {0, 0, -1}, 45);
@@ -150,8 +199,9 @@ void Effects(Object& scene) {
 }  // namespace
 
 std::vector<Sheet> ShowroomSheets() {
-    return {
-        {"shapes", Shapes}, {"skins", AllSkins(20)}, {"backs", AllSkins(160)}, {"poses", Poses}, {"effects", Effects}};
+    std::vector<Sheet> sheets{{"shapes", Shapes}, {"skins", AllSkins(20)}, {"backs", AllSkins(160)}, {"poses", Poses}, {"effects", Effects}, {"icons", Icons}};
+    for (const Theme* theme : themes::All()) sheets.push_back({theme->name, Place(*theme)});
+    return sheets;
 }
 
 }  // namespace kv

@@ -6,7 +6,7 @@ namespace kv {
 namespace {
 
 constexpr float kRunSpeed = 5;  ///< metres a second at which the stride is fullest
-constexpr float kFlipSeconds = 0.55f, kStunSeconds = 3;
+constexpr float kFlipSeconds = 0.55f;
 constexpr int kActionLayer = 4;
 
 enum Side { kLeftSide = -1, kRightSide = 1 };
@@ -261,7 +261,7 @@ const std::shared_ptr<const AnimationSet>& CharacterAnimations() {
                              .next = Locomotion},
                             {.name = "Jetpack", .pose = Jetpack, .next = Locomotion, .fadeIn = 0.2f},
                             {.name = "BackFlip", .pose = BackFlip, .length = kFlipSeconds},
-                            {.name = "Stun", .pose = Stun, .length = kStunSeconds},
+                            {.name = "Stun", .pose = Stun},
                             {.name = "Dance", .pose = Dance, .next = UntilMoving},
                             {.name = "Wave", .pose = Wave, .next = UntilMoving},
                             {.name = "Hold", .layer = 1, .pose = Hold},

@@ -8,7 +8,7 @@ namespace kv {
 ///
 /// Layer 0 moves between "StableGrounded", "Jump", "Fall", "Climb" and "Jetpack" by the bools "Grounded", "Climbing"
 /// and "Jetpack" and the floats "PlanarSpeed", "VerticalSpeed" and "VerticalVelocity" (on a truss). It also has
-/// "BackFlip", "Stun", and "Dance" and "Wave", which last until the character moves.
+/// "BackFlip", "Stun" (until another state is played), and "Dance" and "Wave", which last until the character moves.
 ///
 /// Layers 1 (holding a weapon), 2 (carrying overhead) and 3 (riding the carpet) are switched on by their weight.
 ///

@@ -5,6 +5,9 @@
 #include "content/sound/sounds.h"
 #include "content/tables/mini_games.h"
 #include "engine/audio/audio_device.h"
+#include "content/prefabs/shared_particles.h"
+#include "content/tables/mini_games.h"
+#include "content/tables/skin_table.h"
 #include "game/ads/ad_network_manager.h"
 #include "game/ads/ads_adapter.h"
 #include "game/foundation/audio_manager.h"
@@ -27,7 +30,9 @@ Object& AddRunLong(Object& scene, std::string name) {
     return object;
 }
 
-void FillTables(DataController& data) { data.miniGameData = MiniGameTable(); }
+void FillTables(DataController& data) { data.miniGameData = MiniGameTable();
+ data.shopData = SkinTable();
+ }
 
 void AddSound(Object& scene) {
     auto& manager = AddRunLong(scene, "AudioManager").Add<AudioManager>();
@@ -58,6 +63,8 @@ void BuildBootScene(Object& scene) {
     FillTables(AddRunLong(scene, "DataController").Add<DataController>());
     AddRunLong(scene, "GameManager").Add<GameManager>();
     AddSound(scene);
+    AddRunLong(scene, "AudioManager").Add<AudioManager>();
+    scene.Spawn(SharedParticles);
     AddStartUp(scene);
 }
 

@@ -72,7 +72,7 @@ private:
     std::optional<MeshDraw> Describe(const MeshView& mesh) const {
         if (!mesh.m_mesh) return {};
         const Bounds bounds = mesh.WorldBounds();
-        const float distance = DistanceTo(bounds, m_view.position);
+        const float distance = DistanceTo(bounds, m_view.position) / m_view.zoom;
         const float size = Length(mesh.m_mesh->LocalBounds().Size() * mesh.Self().WorldScale());
         if (distance > std::min(m_environment.fogEnd, size * kLostSizes) || !m_view.Sees(bounds)) return {};
         return MeshDraw{.mesh = &mesh.m_mesh,
@@ -115,7 +115,7 @@ private:
         std::ranges::stable_sort(
             seen, {}, [](const auto& entry) { return entry.first + Length(entry.second->GetBounds().Size()) / 4; });
         for (const auto& [distance, cell] : seen)
-            m_painter.Merged(cell->GetGeometry(distance > kFarCell ? Detail::Far : Detail::Near));
+            m_painter.Merged(cell->GetGeometry(distance > kFarCell * m_view.zoom ? Detail::Far : Detail::Near));
     }
 
     std::vector<MeshDraw> Outlined(const Outline& outline) const {

@@ -113,6 +113,9 @@ void main() {
     glint *= glint, glint *= glint, glint *= glint, glint *= glint;
     vec3 ambient = mix(groundLight.rgb, skyLight.rgb, facing.y * 0.5 + 0.5) * (1.04 + 0.09 * sun);
     ambient += edge * edge * 0.1 * (1.0 - abs(facing.y)) + (1.0 - edge) * 0.14 * (1.0 - abs(facing.y));
+#ifdef JOINTED
+    ambient *= 1.13 - 0.1 * max(sun, 0.0);  // a face stays bright with the sun behind it
+#endif
     shaded = vec4(paint.rgb * mix(ambient, vec3(1.08 - edge * edge * 0.2), glow), paint.a);
     sunny.rgb = (paint.rgb * 0.86 + glint * gloss) * sunLight.rgb * (clamp(sun * 1.2, 0.0, 1.0) * (1.0 - glow));
     sunny.a = (gl_Position.w - fog.x) * fog.y;

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/physics/queries.h"
 #include "engine/render/mesh_builder.h"
 
 namespace kv {
@@ -82,8 +83,9 @@ void PaintDropShadows(const View& view) {
         const Pose pose = shadow->Self().DrawPose();
         if (Distance(pose.position, view.position) > kDropDistance) continue;
         const Vec3 up = pose.rotation * kUp, top = pose.position + up * kDropStart;
-        const std::optional<float> ground = std::nullopt;
-        const float height = ground.value_or(kDropStart);
+        const std::optional<physics::Hit> ground = physics::CastRay(top, -up, shadow->m_reach);
+        // With nothing under its middle it may still be standing on an edge.
+        const float height = ground ? ground->distance : kDropStart;
         const float radius =
             shadow->m_radius * shadow->Self().WorldScale().x * Lerp(1.f, 0.7f, InverseLerp(0, 5, height));
         const Vec3 start = top - up * std::max(0.f, height - 2);

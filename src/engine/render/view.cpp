@@ -15,6 +15,7 @@ View::View(const Mat4& matrix) : viewProjection(matrix) {
 View::View(const Pose& eye, float fieldOfView, float aspect, float nearClip, float farClip)
     : View(glm::perspectiveLH_NO(Radians(fieldOfView), aspect, nearClip, farClip) *
            Compose(Inverse(eye.rotation) * -eye.position, Inverse(eye.rotation), Vec3(1))) {
+    zoom = std::tan(Radians(30)) / std::tan(Radians(fieldOfView / 2));
     position = eye.position;
     right = eye.rotation * kRight;
     up = eye.rotation * kUp;
