@@ -1,14 +1,14 @@
 #include "showroom/sheets.h"
 
+#include "content/art/backdrops.h"
 #include "content/art/character_model.h"
 #include "content/art/palette.h"
-#include "content/art/backdrops.h"
 #include "content/art/scenery.h"
 #include "content/art/skins.h"
-#include "content/tables/skin_table.h"
-#include "content/screens/kit.h"
-#include "engine/physics/collider.h"
 #include "content/prefabs/shared_particles.h"
+#include "content/screens/kit.h"
+#include "content/tables/skin_table.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/flat_views.h"
 #include "engine/render/icon.h"
@@ -27,8 +27,10 @@ void AddCamera(Object& scene, Vec3 position, Vec3 target, float fieldOfView = 60
 }
 
 void AddWidgets(Object& scene) {
-    ui::Panel& card = kit::Card(ui::AddCanvas(scene, "Widgets"), "Card", ui::At(ui::kBottomRight, {-20, 20}, {340, 220}));
-    kit::Button(card, "Play", ui::At(ui::kTop, {0, -20}, {260, 80}), {.icon = "play_arrow", .label = "Play", .ad = true});
+    ui::Panel& card =
+        kit::Card(ui::AddCanvas(scene, "Widgets"), "Card", ui::At(ui::kBottomRight, {-20, 20}, {340, 220}));
+    kit::Button(card, "Play", ui::At(ui::kTop, {0, -20}, {260, 80}),
+                {.icon = "play_arrow", .label = "Play", .ad = true});
     kit::Slider(card, "Volume", ui::At(ui::kBottom, {0, 24}, {290, 64}), "volume_up");
 }
 
@@ -172,9 +174,12 @@ Prefab Place(const Theme& theme) {
         if (&theme == &themes::kBeach) AddSea(scene, theme, {0, -14, 0});
         for (int i = 0; i < int(route.size()); ++i) {
             const Vec3 size = i == 0 ? Vec3(9, 1, 8) : Vec3(4, 1, 4);
-            Object& platform = AddMesh(scene, BoxMesh(size, theme.Surface(i), theme.pattern), route[i] - kUp * 0.5f).Self();
+            Object& platform =
+                AddMesh(scene, BoxMesh(size, theme.Surface(i), theme.pattern), route[i] - kUp * 0.5f).Self();
             platform.Add<BoxCollider>(size);
-            if (i < 12) AddCharacterModel(scene.AddChild("Runner", route[i] + kUp * float(i % 2)), i).animator.SetFloat("PlanarSpeed", 6);
+            if (i < 12)
+                AddCharacterModel(scene.AddChild("Runner", route[i] + kUp * float(i % 2)), i)
+                    .animator.SetFloat("PlanarSpeed", 6);
         }
         AddMesh(scene, scenery::Arch(theme, 7, 4.5f), {0, 0, 3.3f});
         AddMesh(scene, scenery::Fence(theme.trim, {-4.2f, 0, -3}, {-4.2f, 0, 2}));
@@ -199,7 +204,8 @@ void Effects(Object& scene) {
 }  // namespace
 
 std::vector<Sheet> ShowroomSheets() {
-    std::vector<Sheet> sheets{{"shapes", Shapes}, {"skins", AllSkins(20)}, {"backs", AllSkins(160)}, {"poses", Poses}, {"effects", Effects}, {"icons", Icons}};
+    std::vector<Sheet> sheets{{"shapes", Shapes}, {"skins", AllSkins(20)}, {"backs", AllSkins(160)},
+                              {"poses", Poses},   {"effects", Effects},    {"icons", Icons}};
     for (const Theme* theme : themes::All()) sheets.push_back({theme->name, Place(*theme)});
     return sheets;
 }

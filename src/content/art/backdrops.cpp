@@ -31,14 +31,15 @@ class SkyDresser {
 public:
     /// How one kind of thing is spread; the ranges are metres.
     struct Spread {
-        int always;          ///< round the shortest route
-        float perHundred;    ///< more for every hundred metres of it
-        Vec2 out;            ///< beyond the clearance
-        Vec2 height;         ///< above the route
+        int always;        ///< round the shortest route
+        float perHundred;  ///< more for every hundred metres of it
+        Vec2 out;          ///< beyond the clearance
+        Vec2 height;       ///< above the route
         Vec2 scale{1, 1};
     };
 
-    SkyDresser(Object& parent, std::span<const Vec3> route, float clearance) : m_parent(parent), m_clearance(clearance) {
+    SkyDresser(Object& parent, std::span<const Vec3> route, float clearance)
+        : m_parent(parent), m_clearance(clearance) {
         constexpr float kStep = 6;
         m_path.push_back(route.empty() ? Vec3{} : route.front());
         for (const Vec3& point : route) {
@@ -75,8 +76,10 @@ private:
 
     /// Nothing goes right above or below the route either, where it would look like somewhere to land.
     bool HasRoom(Vec3 position, float radius) const {
-        return std::ranges::none_of(m_path, [&](const Vec3& point) { return Length(Flat(point - position)) < m_clearance + radius; }) &&
-               std::ranges::none_of(m_taken, [&](const Vec4& other) { return Distance(Vec3(other), position) < other.w + radius; });
+        return std::ranges::none_of(
+                   m_path, [&](const Vec3& point) { return Length(Flat(point - position)) < m_clearance + radius; }) &&
+               std::ranges::none_of(
+                   m_taken, [&](const Vec4& other) { return Distance(Vec3(other), position) < other.w + radius; });
     }
 
     Object& m_parent;
@@ -105,11 +108,15 @@ void AddSkyBackdrop(Object& scene, const Theme& theme, std::span<const Vec3> rou
     using namespace scenery;
     SkyDresser sky(AddBackdrop(scene, theme), route, clearance);
     const Color cloudColor = theme.environment.clouds;
-    sky.Hang(Variants(6, [&](int i) { return GardenIsland(theme, 3.5f + float(i) * 1.1f, i); }), {.always = 8, .perHundred = 5, .out = {0, 18}, .height = {-14, 3}});
-    sky.Hang(Variants(4, [&](int i) { return GardenIsland(theme, 9 + float(i), i * 2); }), {.always = 6, .perHundred = 2, .out = {35, 80}, .height = {-22, 16}, .scale = {1.2f, 1.8f}});
+    sky.Hang(Variants(6, [&](int i) { return GardenIsland(theme, 3.5f + float(i) * 1.1f, i); }),
+             {.always = 8, .perHundred = 5, .out = {0, 18}, .height = {-14, 3}});
+    sky.Hang(Variants(4, [&](int i) { return GardenIsland(theme, 9 + float(i), i * 2); }),
+             {.always = 6, .perHundred = 2, .out = {35, 80}, .height = {-22, 16}, .scale = {1.2f, 1.8f}});
     if (cloudColor.a <= 0) {
-        sky.Hang(Variants(6, [](int i) { return Planet(9, i); }), {.always = 8, .perHundred = 1.5f, .out = {30, 90}, .height = {-50, 55}, .scale = {0.6f, 1.8f}});
-        sky.Hang(Variants(3, Twinkle), {.always = 160, .perHundred = 60, .out = {15, 100}, .height = {-90, 90}, .scale = {0.4f, 1.3f}});
+        sky.Hang(Variants(6, [](int i) { return Planet(9, i); }),
+                 {.always = 8, .perHundred = 1.5f, .out = {30, 90}, .height = {-50, 55}, .scale = {0.6f, 1.8f}});
+        sky.Hang(Variants(3, Twinkle),
+                 {.always = 160, .perHundred = 60, .out = {15, 100}, .height = {-90, 90}, .scale = {0.4f, 1.3f}});
         return;
     }
     const std::vector<MeshPtr> clouds = Variants(4, [&](int i) { return Cloud(cloudColor, i); });
@@ -124,26 +131,44 @@ void AddLandBackdrop(Object& scene, const Theme& theme, const Bounds& level) {
     Object& land = AddBackdrop(scene, theme);
     const float floor = level.min.y - 0.05f;
     const Vec3 middle = Flat(level.Center()) + kUp * floor;
-    AddMesh(land, BoxMesh({kToTheHorizon, 2, kToTheHorizon}, theme.ground, Pattern::Checker, 4), middle - kUp).m_castsShadow = false;
+    AddMesh(land, BoxMesh({kToTheHorizon, 2, kToTheHorizon}, theme.ground, Pattern::Checker, 4), middle - kUp)
+        .m_castsShadow = false;
 
     uint64_t seed = 0;
     const auto grown = [&](float by) { return Bounds::Around(middle, Flat(level.Size() + by * 2)); };
     // One thing for every `every` metres round the level, in a belt between two distances from it.
     const auto belt = [&](const std::vector<MeshPtr>& meshes, float every, Vec2 out, Vec2 scale, float spacing) {
         const Vec3 size = grown((out.x + out.y) / 2).Size();
-        Scatter(land, meshes, {.count = int((size.x + size.z) * 2 / every), .area = grown(out.y), .keepClear = {grown(out.x)}, .scale = scale, .spacing = spacing, .seed = ++seed});
+        Scatter(land, meshes,
+                {.count = int((size.x + size.z) * 2 / every),
+                 .area = grown(out.y),
+                 .keepClear = {grown(out.x)},
+                 .scale = scale,
+                 .spacing = spacing,
+                 .seed = ++seed});
     };
-    belt(Variants(6, [&](int i) { return i < 2 ? Rock(theme, i) : i < 4 || theme.flora != Flora::Leafy ? Bush(theme, i) : Flowers(i); }), 6, {2, 9}, {0.8f, 1.5f}, 2.5f);
+    belt(
+        Variants(6,
+                 [&](int i) {
+                     return i < 2 ? Rock(theme, i) : i < 4 || theme.flora != Flora::Leafy ? Bush(theme, i) : Flowers(i);
+                 }),
+        6, {2, 9}, {0.8f, 1.5f}, 2.5f);
     belt(Variants(6, [&](int i) { return Tree(theme, i); }), 6.5f, {5, 20}, {1, 1.7f}, 5);
-    belt(Variants(4, [&](int i) { return i == 0 ? Tower(theme, 13, i) : House(theme, i); }), 40, {24, 32}, {1.2f, 1.7f}, 16);
+    belt(Variants(4, [&](int i) { return i == 0 ? Tower(theme, 13, i) : House(theme, i); }), 40, {24, 32}, {1.2f, 1.7f},
+         16);
     belt(Variants(3, [&](int i) { return Hill(theme, 20, 8 + float(i) * 3, i); }), 30, {58, 80}, {0.8f, 1.3f}, 22);
     belt(Variants(4, [&](int i) { return Mountain(theme, 48, i); }), 75, {125, 150}, {0.8f, 1.4f}, 50);
-    Scatter(land, Variants(4, HotAirBalloon), {.count = 5, .area = {grown(70).min + kUp * 22.f, grown(70).max + kUp * 36.f}, .keepClear = {grown(30)}, .spacing = 40});
+    Scatter(land, Variants(4, HotAirBalloon),
+            {.count = 5,
+             .area = {grown(70).min + kUp * 22.f, grown(70).max + kUp * 36.f},
+             .keepClear = {grown(30)},
+             .spacing = 40});
 }
 
 void AddSea(Object& scene, const Theme& theme, Vec3 center) {
     const Material ripples{.glow = theme.water == palette::kLava ? 1.f : 0.f, .scroll = {0.06f, 0.03f}};
-    AddMesh(scene, BoxMesh({kToTheHorizon, 1, kToTheHorizon}, theme.water, Pattern::Waves, 5), center - kUp * 0.5f, kNoRotation, ripples);
+    AddMesh(scene, BoxMesh({kToTheHorizon, 1, kToTheHorizon}, theme.water, Pattern::Waves, 5), center - kUp * 0.5f,
+            kNoRotation, ripples);
 }
 
 void Scatter(Object& parent, const std::vector<MeshPtr>& meshes, const Scattering& how) {

@@ -31,7 +31,8 @@ void LeafyTree(Sketch& s, Color leaves) {
 
 void PineTree(Sketch& s, Color needles, Color tip) {
     s.Cylinder(0.25f, 1.2f, kBrown).Sides(6).At({0, 0.6f, 0});
-    for (const float tier : {0.f, 1.f, 2.f}) s.Cone(1.7f - tier * 0.4f, 2.1f, needles.Lighter(tier * 0.08f)).Bevel(0).Sides(8).At({0, 2 + tier * 1.15f, 0});
+    for (const float tier : {0.f, 1.f, 2.f})
+        s.Cone(1.7f - tier * 0.4f, 2.1f, needles.Lighter(tier * 0.08f)).Bevel(0).Sides(8).At({0, 2 + tier * 1.15f, 0});
     s.Cone(0.47f, 1, tip).Bevel(0).Sides(8).At({0, 4.92f, 0});
 }
 
@@ -42,7 +43,10 @@ void PalmTree(Sketch& s, Color fronds) {
     s.Ball(0.35f, kBrown).At(crown - kUp * 0.2f);
     for (int i = 0; i < 6; ++i) {
         const Vec3 out = s.Around(i, 6, 1.15f, -0.3f);
-        s.Dome({0.95f, 0.45f, 2.7f}, fronds.Lighter(float(i % 2) * 0.12f)).Sides(6).At(crown + out).Turned({20, Heading(out), 0});
+        s.Dome({0.95f, 0.45f, 2.7f}, fronds.Lighter(float(i % 2) * 0.12f))
+            .Sides(6)
+            .At(crown + out)
+            .Turned({20, Heading(out), 0});
     }
 }
 
@@ -71,7 +75,8 @@ void Mushroom(Sketch& s, Color cap) {
 
 void Crystals(Sketch& s, Color color) {
     for (int i = 0; i < 4; ++i) {
-        const Vec3 base = s.Around(i, 3, i < 3 ? 0.5f : 0), tip = base * 2.8f + kUp * (i < 3 ? s.dice.Float(1.5f, 2.6f) : 4.2f);
+        const Vec3 base = s.Around(i, 3, i < 3 ? 0.5f : 0),
+                   tip = base * 2.8f + kUp * (i < 3 ? s.dice.Float(1.5f, 2.6f) : 4.2f);
         const Vec3 shoulder = Lerp(base, tip, 0.7f);
         const float radius = i < 3 ? 0.42f : 0.65f;
         s.Rod(base - kUp * 0.2f, shoulder, radius, color).Bevel(0).Sides(5).Glow(0.25f);
@@ -98,7 +103,10 @@ MeshPtr Tree(const Theme& theme, int variant) {
 
 MeshPtr Bush(const Theme& theme, int variant) {
     Sketch s(variant);
-    for (int i = 0; i < 3; ++i) s.Dome(Vec3(1.4f, 0.9f, 1.4f) * s.dice.Float(0.7f, 1.2f), theme.foliage[variant % 2 != 0].Darker(float(i) * 0.05f)).At(s.Around(i, 3, 0.5f));
+    for (int i = 0; i < 3; ++i)
+        s.Dome(Vec3(1.4f, 0.9f, 1.4f) * s.dice.Float(0.7f, 1.2f),
+               theme.foliage[variant % 2 != 0].Darker(float(i) * 0.05f))
+            .At(s.Around(i, 3, 0.5f));
     return s.Build();
 }
 
@@ -115,7 +123,10 @@ MeshPtr Flowers(int variant) {
 
 MeshPtr Rock(const Theme& theme, int variant) {
     Sketch s(variant);
-    s.Ellipsoid({2, s.dice.Float(1.3f, 2), 1.7f}, theme.rock).Sides(6).At({0, 0.35f, 0}).Turned({12, s.dice.Float(0, 360), 0});
+    s.Ellipsoid({2, s.dice.Float(1.3f, 2), 1.7f}, theme.rock)
+        .Sides(6)
+        .At({0, 0.35f, 0})
+        .Turned({12, s.dice.Float(0, 360), 0});
     s.Ellipsoid({1, 0.9f, 1.1f}, theme.rock.Lighter(0.12f)).Sides(5).At(s.Around(variant, 5, 1, 0.15f));
     return s.Build();
 }
@@ -126,7 +137,9 @@ MeshPtr Cloud(Color color, int variant) {
     s.Dome({5.6f, 3.1f, 5}, color).Glow(kGlow);
     for (int i = 0; i < 3; ++i) {
         const float width = s.dice.Float(3.2f, 4.6f);
-        s.Dome({width, width * 0.48f, width}, color).Glow(kGlow).At(Vec3(i == 0 ? -3.1f : 2.7f, 0.01f * float(i + 1), float(i) * 1.6f - 1.8f));
+        s.Dome({width, width * 0.48f, width}, color)
+            .Glow(kGlow)
+            .At(Vec3(i == 0 ? -3.1f : 2.7f, 0.01f * float(i + 1), float(i) * 1.6f - 1.8f));
     }
     return s.Build();
 }
@@ -145,8 +158,15 @@ MeshPtr Mountain(const Theme& theme, float height, int variant) {
         const Vec3 turn{0, s.dice.Float(0, 360), 0};
         s.Taper(base, shoulder, tall * 0.72f, theme.rock).Bevel(0).Sides(7).At(foot + kUp * tall * 0.36f).Turned(turn);
         const float cap = tall * (volcano || mesa ? 0.06f : 0.28f);
-        s.Taper(shoulder, volcano || mesa ? shoulder * 0.88f : 0, cap, volcano ? kLava : mesa ? theme.ground : kSnow)
-            .Bevel(0).Sides(7).Glow(volcano).At(foot + kUp * (tall * 0.72f + cap / 2)).Turned(turn);
+        s.Taper(shoulder, volcano || mesa ? shoulder * 0.88f : 0, cap,
+                volcano ? kLava
+                : mesa  ? theme.ground
+                        : kSnow)
+            .Bevel(0)
+            .Sides(7)
+            .Glow(volcano)
+            .At(foot + kUp * (tall * 0.72f + cap / 2))
+            .Turned(turn);
     };
     peak({}, height);
     peak(s.Around(variant, 4, height * 0.55f), height * 0.62f);
@@ -157,7 +177,10 @@ MeshPtr Island(const Theme& theme, float radius, int variant) {
     Sketch s(variant);
     const float turf = std::min(0.5f + radius * 0.06f, 1.4f), depth = std::min(radius * s.dice.Float(0.9f, 1.3f), 22.f);
     s.Cylinder(radius, turf, theme.ground).Bevel(turf * 0.35f).Patterned(Pattern::Checker, 2).At({0, -turf / 2, 0});
-    s.Taper(radius * 0.68f, radius * 0.96f, depth * 0.4f, theme.soil).Bevel(0).Sides(9).At({0, -turf - depth * 0.2f, 0});
+    s.Taper(radius * 0.68f, radius * 0.96f, depth * 0.4f, theme.soil)
+        .Bevel(0)
+        .Sides(9)
+        .At({0, -turf - depth * 0.2f, 0});
     const Vec3 underside{0, -turf - depth * 0.39f, 0};
     s.Spike(underside, underside - kUp * depth * 0.75f, radius * 0.62f, theme.soil.Darker(0.12f)).Bevel(0).Sides(7);
     for (int i = 0; i < 3; ++i) {
@@ -171,10 +194,15 @@ MeshPtr GardenIsland(const Theme& theme, float radius, int variant) {
     Sketch s(variant);
     s.Add(Island(theme, radius, variant));
     const bool built = radius > 7 && variant % 2 == 0;
-    if (built) s.Add(variant % 4 ? House(theme, variant) : Tower(theme, radius * 1.5f, variant)).Turned({0, s.dice.Float(0, 360), 0});
+    if (built)
+        s.Add(variant % 4 ? House(theme, variant) : Tower(theme, radius * 1.5f, variant))
+            .Turned({0, s.dice.Float(0, 360), 0});
     const int trees = radius > 7 ? 3 : radius > 4 ? 2 : 1;
     for (int i = 0; i < trees; ++i)
-        s.Add(Tree(theme, variant + i)).At(s.Around(i, trees, radius * (built ? 0.68f : 0.45f))).Scaled(s.dice.Float(0.85f, 1.3f)).Turned({0, s.dice.Float(0, 360), 0});
+        s.Add(Tree(theme, variant + i))
+            .At(s.Around(i, trees, radius * (built ? 0.68f : 0.45f)))
+            .Scaled(s.dice.Float(0.85f, 1.3f))
+            .Turned({0, s.dice.Float(0, 360), 0});
     s.Add(variant % 2 ? Rock(theme, variant) : Bush(theme, variant)).At(s.Around(1, trees * 2, radius * 0.62f));
     return s.Build();
 }
@@ -182,7 +210,10 @@ MeshPtr GardenIsland(const Theme& theme, float radius, int variant) {
 MeshPtr House(const Theme& theme, int variant) {
     MeshBuilder b;
     b.Box({4.6f, 3, 4}, kCream).Patterned(Pattern::Planks).At({0, 1.5f, 0});
-    b.Prism({{-2.9f, 0}, {2.9f, 0}, {0, 2.3f}}, 4.7f, Bright(variant * 3)).Bevel(0.1f).Patterned(Pattern::Bricks).At({0, 2.9f, 0});
+    b.Prism({{-2.9f, 0}, {2.9f, 0}, {0, 2.3f}}, 4.7f, Bright(variant * 3))
+        .Bevel(0.1f)
+        .Patterned(Pattern::Bricks)
+        .At({0, 2.9f, 0});
     b.Box({0.6f, 1.6f, 0.6f}, theme.rock).At({1.4f, 4.4f, -0.6f});
     b.Box({1, 1.9f, 0.2f}, kBrown).At({0, 0.95f, 2});
     b.Box({0.85f, 0.85f, 4.12f}, kSky).Glow(0.5f).At({1.45f, 1.8f, 0}).Mirrored();
@@ -195,7 +226,10 @@ MeshPtr Tower(const Theme& theme, float height, int variant) {
     b.Cylinder(radius, wall, kCream).Bevel(0).Patterned(Pattern::Bricks, radius * 0.6f).At({0, wall / 2, 0});
     b.Cylinder(radius * 1.2f, height * 0.05f, theme.Surface(variant + 1)).At({0, wall, 0});
     b.Cone(radius * 1.35f, roof, Bright(variant + 5)).Bevel(0).At({0, wall + height * 0.02f + roof / 2, 0});
-    for (const float level : {0.4f, 0.75f}) b.Box({radius * 0.36f, radius * 0.6f, radius * 2.02f}, kNavy).At({0, wall * level, 0}).Turned({0, level * 250, 0});
+    for (const float level : {0.4f, 0.75f})
+        b.Box({radius * 0.36f, radius * 0.6f, radius * 2.02f}, kNavy)
+            .At({0, wall * level, 0})
+            .Turned({0, level * 250, 0});
     b.Add(Flag(Bright(variant), 2.2f)).At({0, height * 0.95f, 0});
     return b.Build();
 }
@@ -217,8 +251,12 @@ MeshPtr Fence(Color color, Vec3 from, Vec3 to) {
     MeshBuilder b;
     const int spans = std::max(1, int(std::lround(Distance(from, to) / 2)));
     for (int i = 0; i <= spans; ++i)
-        b.Box({0.24f, 1.15f, 0.24f}, color).Bevel(0.06f).At(Lerp(from, to, float(i) / float(spans)) + kUp * 0.57f).Turned({0, Heading(to - from), 0});
-    for (const float height : {0.42f, 0.85f}) b.Rod(from + kUp * height, to + kUp * height, 0.075f, color.Darker(0.06f));
+        b.Box({0.24f, 1.15f, 0.24f}, color)
+            .Bevel(0.06f)
+            .At(Lerp(from, to, float(i) / float(spans)) + kUp * 0.57f)
+            .Turned({0, Heading(to - from), 0});
+    for (const float height : {0.42f, 0.85f})
+        b.Rod(from + kUp * height, to + kUp * height, 0.075f, color.Darker(0.06f));
     return b.Build();
 }
 
@@ -232,7 +270,9 @@ MeshPtr Bunting(Vec3 from, Vec3 to) {
     };
     for (int i = 0; i < count; ++i) {
         b.Rod(at(i), at(i + 1), 0.02f, kSnow).Sides(3);
-        b.Prism({{-0.32f, 0}, {0.32f, 0}, {0, -0.62f}}, 0.02f, Bright(i)).At((at(i) + at(i + 1)) / 2.f).Turned({0, Heading(to - from) + 90, 0});
+        b.Prism({{-0.32f, 0}, {0.32f, 0}, {0, -0.62f}}, 0.02f, Bright(i))
+            .At((at(i) + at(i + 1)) / 2.f)
+            .Turned({0, Heading(to - from) + 90, 0});
     }
     return b.Build();
 }
@@ -241,7 +281,9 @@ MeshPtr Flag(Color color, float height) {
     MeshBuilder b;
     b.Cylinder(0.06f, height, kSnow).At({0, height / 2, 0});
     b.Ball(0.13f, kYellow).At({0, height, 0});
-    b.Prism({{0, 0}, {0.6f, 0.02f}, {1.3f, -0.12f}, {0.95f, -0.42f}, {1.3f, -0.78f}, {0.6f, -0.74f}, {0, -0.8f}}, 0.06f, color).At({0, height - 0.18f, 0});
+    b.Prism({{0, 0}, {0.6f, 0.02f}, {1.3f, -0.12f}, {0.95f, -0.42f}, {1.3f, -0.78f}, {0.6f, -0.74f}, {0, -0.8f}}, 0.06f,
+            color)
+        .At({0, height - 0.18f, 0});
     return b.Build();
 }
 
@@ -294,8 +336,14 @@ MeshPtr Rainbow(float radius) {
 
 MeshPtr Planet(float radius, int variant) {
     MeshBuilder b;
-    b.Ball(radius, Bright(variant * 3)).Patterned(variant % 2 ? Pattern::Waves : Pattern::Stripes, radius * 0.45f).Glow(0.3f);
-    if (variant % 2 == 0) b.Torus(radius * 1.6f, radius * 0.25f, kCream).Glow(0.5f).Scaled({1, 0.12f, 1}).Turned({22, float(variant) * 50, 14});
+    b.Ball(radius, Bright(variant * 3))
+        .Patterned(variant % 2 ? Pattern::Waves : Pattern::Stripes, radius * 0.45f)
+        .Glow(0.3f);
+    if (variant % 2 == 0)
+        b.Torus(radius * 1.6f, radius * 0.25f, kCream)
+            .Glow(0.5f)
+            .Scaled({1, 0.12f, 1})
+            .Turned({22, float(variant) * 50, 14});
     return b.Build();
 }
 

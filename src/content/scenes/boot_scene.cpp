@@ -1,13 +1,12 @@
 #include "content/scenes/boot_scene.h"
 
+#include "content/prefabs/shared_particles.h"
 #include "content/screens/boot_screens.h"
 #include "content/screens/rate_popup.h"
 #include "content/sound/sounds.h"
 #include "content/tables/mini_games.h"
-#include "engine/audio/audio_device.h"
-#include "content/prefabs/shared_particles.h"
-#include "content/tables/mini_games.h"
 #include "content/tables/skin_table.h"
+#include "engine/audio/audio_device.h"
 #include "game/ads/ad_network_manager.h"
 #include "game/ads/ads_adapter.h"
 #include "game/foundation/audio_manager.h"
@@ -30,9 +29,10 @@ Object& AddRunLong(Object& scene, std::string name) {
     return object;
 }
 
-void FillTables(DataController& data) { data.miniGameData = MiniGameTable();
- data.shopData = SkinTable();
- }
+void FillTables(DataController& data) {
+    data.miniGameData = MiniGameTable();
+    data.shopData = SkinTable();
+}
 
 void AddSound(Object& scene) {
     auto& manager = AddRunLong(scene, "AudioManager").Add<AudioManager>();
@@ -63,7 +63,6 @@ void BuildBootScene(Object& scene) {
     FillTables(AddRunLong(scene, "DataController").Add<DataController>());
     AddRunLong(scene, "GameManager").Add<GameManager>();
     AddSound(scene);
-    AddRunLong(scene, "AudioManager").Add<AudioManager>();
     scene.Spawn(SharedParticles);
     AddStartUp(scene);
 }

@@ -20,7 +20,7 @@ struct View {
     Mat4 viewProjection{1};
     Vec3 position{0};
     Vec3 right = kRight, up = kUp, forward = kForward;
-    float zoom = 1;  ///< how much larger things look than through a lens of 60 degrees
+    float zoom = 1;                ///< how much larger things look than through a lens of 60 degrees
     std::array<Vec4, 6> planes{};  ///< facing inwards
 };
 

@@ -31,7 +31,8 @@ void DressBots() {
     const std::vector<Ref<JointedMeshView>> bots = ModelsTagged(tags::kBot);
     const size_t winged = bots.size() > 3 ? bots.size() / 3 : 0;
     for (size_t i = 0; i < bots.size(); ++i) {
-        const int skin = winged == 0 ? Random().Int(0, SkinCount()) : Random().Pick(i < winged ? Table().m_wingeds : Table().m_normal);
+        const int skin = winged == 0 ? Random().Int(0, SkinCount())
+                                     : Random().Pick(i < winged ? Table().m_wingeds : Table().m_normal);
         PlayerDataSetter::AssignSkin(bots[i], skin);
     }
 }
@@ -67,7 +68,9 @@ void PlayerDataSetter::UnlockSkin(int skinId) {
     if (skinId == m_currentPopupSkin) FindLockedSkin();
 }
 
-void PlayerDataSetter::SetCurrentPopupSkinUnlocked() { DataController::Instance->SetSkinUnlock(m_currentPopupSkin, true); }
+void PlayerDataSetter::SetCurrentPopupSkinUnlocked() {
+    DataController::Instance->SetSkinUnlock(m_currentPopupSkin, true);
+}
 
 bool PlayerDataSetter::IsSkinUnlocked(int skinId) { return DataController::IsSkinOwned(skinId); }
 
@@ -83,7 +86,9 @@ void PlayerDataSetter::AssignPlayerSkin(int skinId) {
 
 void PlayerDataSetter::AssignSkin(const ShopData& shopData) { AssignSkin(m_playerMesh, shopData); }
 
-void PlayerDataSetter::AssignSkin(Ref<JointedMeshView> renderer, int skinId) { AssignSkin(renderer, Table().shopItemData.at(skinId)); }
+void PlayerDataSetter::AssignSkin(Ref<JointedMeshView> renderer, int skinId) {
+    AssignSkin(renderer, Table().shopItemData.at(skinId));
+}
 
 void PlayerDataSetter::AssignSkin(Ref<JointedMeshView> renderer, const ShopData& shopData, bool assignWings) {
     AssignModel(renderer, shopData);
@@ -91,7 +96,9 @@ void PlayerDataSetter::AssignSkin(Ref<JointedMeshView> renderer, const ShopData&
     if (assignWings && model) AssignWings(model->FindInChildren<WingScript>(), shopData);
 }
 
-void PlayerDataSetter::AssignModel(Ref<JointedMeshView> renderer, int skinId) { AssignModel(renderer, Table().shopItemData.at(skinId)); }
+void PlayerDataSetter::AssignModel(Ref<JointedMeshView> renderer, int skinId) {
+    AssignModel(renderer, Table().shopItemData.at(skinId));
+}
 
 void PlayerDataSetter::AssignModel(Ref<JointedMeshView> renderer, const ShopData& shopData) {
     if (!renderer) return;
@@ -99,7 +106,9 @@ void PlayerDataSetter::AssignModel(Ref<JointedMeshView> renderer, const ShopData
     if (shopData.m_materials) renderer->m_material = *shopData.m_materials;
 }
 
-void PlayerDataSetter::AssignWings(Ref<WingScript> wings, int skinId) { AssignWings(wings, Table().shopItemData.at(skinId)); }
+void PlayerDataSetter::AssignWings(Ref<WingScript> wings, int skinId) {
+    AssignWings(wings, Table().shopItemData.at(skinId));
+}
 
 void PlayerDataSetter::AssignWings(Ref<WingScript> wings, const ShopData& shopData) {
     if (!wings) return;
