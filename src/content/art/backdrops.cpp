@@ -120,7 +120,7 @@ void AddSkyBackdrop(Object& scene, const Theme& theme, std::span<const Vec3> rou
         return;
     }
     const std::vector<MeshPtr> clouds = Variants(4, [&](int i) { return Cloud(cloudColor, i); });
-    sky.Hang({Rainbow(34)}, {.always = 1, .perHundred = 0.4f, .out = {40, 70}, .height = {-8, 0}});
+    sky.Hang({Rainbow(26)}, {.always = 1, .perHundred = 0.4f, .out = {30, 90}, .height = {2, 14}});
     sky.Hang(Variants(5, HotAirBalloon), {.always = 4, .perHundred = 1.5f, .out = {8, 55}, .height = {2, 20}});
     sky.Hang(clouds, {.always = 12, .perHundred = 6, .out = {0, 45}, .height = {-42, -16}, .scale = {1.2f, 2.6f}});
     sky.Hang(clouds, {.always = 5, .perHundred = 3, .out = {5, 60}, .height = {-6, 22}, .scale = {0.7f, 1.5f}});

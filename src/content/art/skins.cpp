@@ -142,7 +142,7 @@ MeshPtr Marmalade() {
 MeshPtr CaptainCrumb() {
     Figure f({.skin = kTan, .top = kRed, .legs = kCharcoal, .shoes = kBrown, .sleeves = kSnow});
     f.Head();
-    f.Hair(kBrown);
+    f.Hair(kCharcoal);
     f.OnFace(f.Ellipsoid({0.2f, 0.21f, 0.1f}, kCharcoal), 0.15f, 0.01f, 0.005f);
     f.Torus(0.05f, 0.016f, kGold).At({-0.42f, 1.32f, 0.04f}).Turned({90, 0, 0});
     f.Dome({0.76f, 0.34f, 0.66f}, kNavy).At({0, 1.66f, -0.02f});
@@ -268,19 +268,19 @@ MeshPtr ChefNoodle() {
 }
 
 MeshPtr Zib() {
-    Figure f({.skin = kLime, .top = kPurple, .legs = kPurple, .shoes = kSilver, .sleeves = kLime});
+    Figure f({.skin = kLilac, .top = kLime, .legs = kTeal, .shoes = kSilver, .sleeves = kLilac});
     f.Skull();
-    f.Smile();
-    f.Rod({0.14f, 1.72f, 0}, {0.32f, 2.06f, 0.02f}, 0.03f, kLime).Mirrored();
-    f.Ball(0.09f, kMagenta).Glow(0.6f).At({0.33f, 2.09f, 0.02f}).Mirrored();
-    f.Spike({0.56f, 1.5f, 0}, {0.26f, 1.43f, 0}, 0.12f, kLime).Mirrored();
-    f.UseBone(kEyes);
-    for (const Vec2& eye : {Vec2{-0.2f, 0.01f}, {0, 0.11f}, {0.2f, 0.01f}}) {
-        f.OnFace(f.Ellipsoid({0.19f, 0.2f, 0.1f}, kWhite).Glow(0.5f), eye.x, eye.y);
-        f.OnFace(f.Ellipsoid({0.09f, 0.1f, 0.04f}, kInk), eye.x * 0.94f, eye.y - 0.01f, 0.045f);
+    f.OnFace(f.Ellipsoid({0.34f, 0.2f, 0.08f}, kInk), 0, -0.07f);
+    f.OnFace(f.Box({0.09f, 0.08f, 0.03f}, kWhite), 0.04f, -0.02f, 0.03f);
+    f.OnFace(f.Ellipsoid({0.16f, 0.07f, 0.04f}, kPink), 0, -0.12f, 0.025f);
+    f.OnFace(f.Ellipsoid({0.1f, 0.1f, 0.03f}, kPurple), 0.26f, 0.07f).Mirrored();
+    for (const Vec3& eye : {Vec3{-0.24f, 1.98f, 0.08f}, {0.22f, 2.08f, 0.06f}}) {
+        f.Rod({eye.x / 2, 1.7f, 0.04f}, eye, 0.045f, kLilac);
+        f.Ball(0.155f, kWhite).Glow(0.4f).At(eye);
+        f.Ellipsoid({0.13f, 0.15f, 0.07f}, kInk).At(eye + kForward * 0.135f);
     }
     f.Belt(kSilver);
-    f.Taper(0.2f, 0.42f, 0.12f, kSilver).At({0, 1.13f, 0});
+    f.Collar(kTeal);
     return f.Build();
 }
 

@@ -13,11 +13,7 @@
 namespace kv::render {
 namespace {
 
-/// Metres beyond which a cell is drawn coarsely, and beyond which ordinary outlines are left out.
-constexpr float kFarCell = 34, kOutlineDistance = 40;
-/// A loose mesh is drawn coarsely beyond this many times its own size, and not at all beyond the second.
-constexpr float kFarSizes = 9, kLostSizes = 200;
-constexpr float kNearestCoarse = 20;  ///< metres
+constexpr float kOutlineDistance = 40;  ///< metres beyond which only outlines through walls are drawn
 
 std::function<void(const View&)> worldOverlay;
 std::function<void()> screenOverlay;
@@ -32,10 +28,6 @@ struct Kept {
 Kept& TheKept() {
     static auto* kept = new Kept;  // lasts as long as the context
     return *kept;
-}
-
-float DistanceTo(const Bounds& bounds, Vec3 point) {
-    return Distance(glm::clamp(point, bounds.min, bounds.max), point);
 }
 
 /// One picture of the 3D scene.
@@ -72,16 +64,16 @@ private:
     std::optional<MeshDraw> Describe(const MeshView& mesh) const {
         if (!mesh.m_mesh) return {};
         const Bounds bounds = mesh.WorldBounds();
-        const float distance = DistanceTo(bounds, m_view.position) / m_view.zoom;
+        const float distance = m_view.DistanceTo(bounds);
         const float size = Length(mesh.m_mesh->LocalBounds().Size() * mesh.Self().WorldScale());
-        if (distance > std::min(m_environment.fogEnd, size * kLostSizes) || !m_view.Sees(bounds)) return {};
+        const std::optional<Detail> detail = DetailAt(distance / m_view.zoom, size);
+        if (!detail || distance > m_environment.fogEnd || !m_view.Sees(bounds)) return {};
         return MeshDraw{.mesh = &mesh.m_mesh,
                         .matrix = mesh.Self().DrawMatrix(),
                         .material = mesh.m_material,
                         .bones = mesh.BoneMatrices(),
-                        .detail = distance > std::clamp(size * kFarSizes, kNearestCoarse, kFarCell * 2) ? Detail::Far
-                                                                                                        : Detail::Near,
-                        .distance = Distance(bounds.Center(), m_view.position)};
+                        .detail = *detail,
+.distance = Distance(bounds.Center(), m_view.position)};
     }
 
     void SortLoose(const std::vector<const MeshView*>& meshes) {
@@ -105,17 +97,21 @@ private:
         return batch;
     }
 
+    /// Nearest first, so that what is hidden is never shaded.
     void DrawCells(MergedScenery& scenery) {
-        std::vector<std::pair<float, MergedScenery::Cell*>> seen;
+        std::vector<MergedScenery::Cell*> seen;
         for (auto& [key, cell] : scenery.Cells()) {
-            const float distance = DistanceTo(cell.GetBounds(), m_view.position);
-            if (distance < m_environment.fogEnd && m_view.Sees(cell.GetBounds())) seen.emplace_back(distance, &cell);
+            if (m_view.Sees(cell.GetBounds())) seen.push_back(&cell);
         }
-        // Small cells first and then the nearest: what is hidden is never shaded, and floors are mostly underneath.
-        std::ranges::stable_sort(
-            seen, {}, [](const auto& entry) { return entry.first + Length(entry.second->GetBounds().Size()) / 4; });
-        for (const auto& [distance, cell] : seen)
-            m_painter.Merged(cell->GetGeometry(distance > kFarCell * m_view.zoom ? Detail::Far : Detail::Near));
+        std::ranges::stable_sort(seen, {}, [&](const MergedScenery::Cell* cell) {
+            return m_view.DistanceTo(cell->GetBounds()) + Length(cell->GetBounds().Size()) / 4;
+        });
+        for (MergedScenery::Cell* cell : seen) {
+            const GpuGeometry* geometry = cell->SeenFrom(m_view, m_environment.fogEnd);
+            if (!geometry) continue;
+            m_painter.Merged(*geometry);
+            glFlush();
+        }
     }
 
     std::vector<MeshDraw> Outlined(const Outline& outline) const {

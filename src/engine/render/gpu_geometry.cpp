@@ -18,15 +18,14 @@ std::unordered_map<const Mesh*, Uploaded>& UploadedMeshes() {
 
 }  // namespace
 
-GpuGeometry::GpuGeometry(const Geometry& geometry) : m_indexCount(GLsizei(geometry.indices.size())) {
+GpuGeometry::GpuGeometry(const Geometry& geometry) {
     glGenVertexArrays(1, &m_vertexArray);
     glGenBuffers(2, m_buffers);
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, geometry.vertices.size() * sizeof(Vertex), geometry.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, geometry.indices.size() * sizeof(uint32_t), geometry.indices.data(),
-                 GL_STATIC_DRAW);
+    SetIndices(geometry.indices);
     PointAttribute(0, 3, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, position));
     PointAttribute(1, 2, GL_FLOAT, false, sizeof(Vertex), offsetof(Vertex, uv));
     PointAttribute(2, 4, GL_BYTE, true, sizeof(Vertex), offsetof(Vertex, normal));
@@ -51,6 +50,12 @@ const GpuGeometry& GpuGeometry::Of(const MeshPtr& mesh, Detail detail) {
 
 void GpuGeometry::FreeUnused() {
     std::erase_if(UploadedMeshes(), [](const auto& entry) { return entry.second.mesh.expired(); });
+}
+
+void GpuGeometry::SetIndices(std::span<const uint32_t> indices) {
+    Bind();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_DYNAMIC_DRAW);
+    m_indexCount = GLsizei(indices.size());
 }
 
 void GpuGeometry::Draw(int instances) const {

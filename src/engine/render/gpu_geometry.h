@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/gl.h"
 #include "engine/render/mesh.h"
 
@@ -18,13 +20,15 @@ public:
     /// Frees the copies whose meshes are gone.
     static void FreeUnused();
 
+    /// Replaces the list of triangles and keeps the vertices.
+    void SetIndices(std::span<const uint32_t> indices);
     void Bind() const { glBindVertexArray(m_vertexArray); }
     void Draw(int instances = 1) const;
 
 private:
     GLuint m_vertexArray = 0;
     GLuint m_buffers[2] = {};
-    GLsizei m_indexCount;
+    GLsizei m_indexCount = 0;
 };
 
 /// Points an attribute at a field of the records in the bound array buffer.

@@ -6,8 +6,8 @@
 namespace kv {
 namespace {
 
-/// Large things get large cells of their own, or each would stretch the bounds of a small one. Metres.
-constexpr float kCellSize = 36, kLargeCellSize = 140, kLargeThing = 16;
+/// Metres. Larger cells make fewer draw calls, but take longer to rebuild. What casts no shadow is mostly a backdrop.
+constexpr float kCellSize = 48, kBackdropCellSize = 160;
 /// Drawn frames of rest before a view is merged: at first, and at most.
 constexpr int kFirstPatience = 8, kMostPatience = 1 << 16;
 constexpr int kPatienceAfterChange = 240;
@@ -18,14 +18,13 @@ bool CanMerge(const MeshView& view) {
            !view.m_mesh->HasSeeThroughShapes() && !view.IsJointed() && !view.Self().IsInterpolated();
 }
 
-uint64_t CellKey(const Bounds& bounds) {
-    const bool large = Length(bounds.Size()) > kLargeThing;
-    const glm::ivec3 place(glm::floor(bounds.Center() / (large ? kLargeCellSize : kCellSize) + 0.5f));
+uint64_t CellKey(const Bounds& bounds, bool castsShadow) {
+    const glm::ivec3 place(glm::floor(bounds.Center() / (castsShadow ? kCellSize : kBackdropCellSize) + 0.5f));
     const auto bits = [](int coordinate) { return uint64_t(coordinate) & 0xfffff; };
-    return bits(place.x) << 42 | bits(place.y) << 22 | bits(place.z) << 2 | uint64_t(large) << 1;
+    return bits(place.x) << 42 | bits(place.y) << 22 | bits(place.z) << 2;
 }
 
-/// Spreads a counter over all bits, so that different sets of stamps add up differently.
+/// Spreads a value over all bits, so that different lists of stamps give different signatures.
 uint64_t Scramble(uint64_t value) {
     value *= 0x9e3779b97f4a7c15;
     return (value ^ value >> 31) * 0xd6e8feb86659fd93;
@@ -33,7 +32,6 @@ uint64_t Scramble(uint64_t value) {
 
 /// Does to each vertex what the surface shader does for an instance.
 void Append(Geometry& merged, const Geometry& geometry, const Mat4& matrix, const Material& material) {
-    const auto first = uint32_t(merged.vertices.size());
     const Vec3 scale{Length(Vec3(matrix[0])), Length(Vec3(matrix[1])), Length(Vec3(matrix[2]))};
     const Vec3 unscale = 1.f / (scale * scale + 1e-10f);
     const float tint[] = {material.color.r, material.color.g, material.color.b};
@@ -50,23 +48,57 @@ void Append(Geometry& merged, const Geometry& geometry, const Mat4& matrix, cons
         vertex.glow = std::max(vertex.glow, PackUnit(material.glow));
         merged.vertices.push_back(vertex);
     }
-    for (const uint32_t index : geometry.indices) merged.indices.push_back(first + index);
 }
 
 }  // namespace
 
-const GpuGeometry& MergedScenery::Cell::GetGeometry(Detail detail) {
-    if (std::exchange(m_builtSignature, m_signature) != m_signature) {
-        for (auto& stale : m_geometry) stale.reset();
+const GpuGeometry* MergedScenery::Cell::SeenFrom(const View& view, float reach) {
+    std::vector<Choice> choices;
+    for (size_t i = 0; i < m_members.size(); ++i) {
+        const Bounds& bounds = m_members[i]->m_history.bounds;
+        const float distance = view.DistanceTo(bounds), size = Length(bounds.Size());
+        const std::optional<Detail> detail = DetailAt(distance / view.zoom, size);
+        // A large thing such as a floor is near by this measure, yet mostly lies behind the small things on it.
+        if (detail && distance < reach && view.Sees(bounds)) choices.push_back({i, *detail, distance + size / 4});
     }
-    std::optional<GpuGeometry>& geometry = m_geometry[int(detail)];
-    if (!geometry) {
-        Geometry merged;
-        for (const MeshView* view : m_members)
-            Append(merged, view->m_mesh->GetGeometry(detail), view->m_history.matrix, view->m_material);
-        geometry.emplace(merged);
+    std::ranges::stable_sort(choices, {}, &Choice::distance);
+    return Choose(choices);
+}
+
+const GpuGeometry* MergedScenery::Cell::ShadowCasters(const View& sun) {
+    std::vector<Choice> choices;
+    for (size_t i = 0; i < m_members.size(); ++i) {
+        if (sun.Sees(m_members[i]->m_history.bounds)) choices.push_back({i, Detail::Near, 0});
     }
-    return *geometry;
+    return Choose(choices);
+}
+
+void MergedScenery::Cell::Rebuild() {
+    Geometry merged;
+    m_firstVertices.assign(m_members.size(), {});
+    for (size_t i = 0; i < m_members.size(); ++i) {
+        const MeshView& view = *m_members[i];
+        for (const Detail detail : {Detail::Near, Detail::Far}) {
+            m_firstVertices[i][int(detail)] = uint32_t(merged.vertices.size());
+            Append(merged, view.m_mesh->GetGeometry(detail), view.m_history.matrix, view.m_material);
+        }
+    }
+    m_geometry.emplace(merged);
+}
+
+const GpuGeometry* MergedScenery::Cell::Choose(const std::vector<Choice>& choices) {
+    if (choices.empty()) return nullptr;
+    if (std::exchange(m_builtSignature, m_signature) != m_signature) Rebuild();
+    static std::vector<uint32_t> indices;  // kept for its capacity
+    indices.clear();
+    for (const Choice& choice : choices) {
+        const uint32_t first = m_firstVertices[choice.member][int(choice.detail)];
+        const std::vector<uint32_t>& own = m_members[choice.member]->m_mesh->GetGeometry(choice.detail).indices;
+        indices.resize(indices.size() + own.size());
+        std::ranges::transform(own, indices.end() - std::ssize(own), [first](uint32_t index) { return first + index; });
+    }
+    m_geometry->SetIndices(indices);
+    return &*m_geometry;
 }
 
 std::vector<const MeshView*> MergedScenery::Gather(const RunningList<MeshView>& views) {
@@ -90,7 +122,7 @@ std::vector<const MeshView*> MergedScenery::Gather(const RunningList<MeshView>& 
         cell.m_bounds.Include(history.bounds.min);
         cell.m_bounds.Include(history.bounds.max);
         cell.m_members.push_back(view);
-        cell.m_signature += history.stamp;
+        cell.m_signature = Scramble(cell.m_signature) + history.stamp;
     }
     std::erase_if(m_cells, [](const auto& entry) { return entry.second.m_members.empty(); });
     return loose;
@@ -115,7 +147,7 @@ bool MergedScenery::IsResting(MeshView& view, bool settleAtOnce) {
     if (!history.stamp && history.calmFrames++ >= history.patience && CanMerge(view)) {
         history.stamp = Scramble(++m_lastStamp);
         history.bounds = view.WorldBounds();
-        history.cellKey = CellKey(history.bounds);
+        history.cellKey = CellKey(history.bounds, view.m_castsShadow);
     }
     return history.stamp != 0;
 }

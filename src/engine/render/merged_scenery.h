@@ -4,6 +4,7 @@
 
 #include "engine/render/gpu_geometry.h"
 #include "engine/render/mesh_view.h"
+#include "engine/render/view.h"
 
 namespace kv {
 
@@ -18,15 +19,29 @@ public:
         bool CastsShadow() const { return m_members[0]->m_castsShadow; }
         /// Changes whenever its members do.
         uint64_t Signature() const { return m_signature; }
-        const GpuGeometry& GetGeometry(Detail detail);
+        /// The members that are in view and within `reach` metres, nearest first and each as fine as it needs to be.
+        /// Null if there are none.
+        const GpuGeometry* SeenFrom(const View& view, float reach);
+        /// The members in view, all in full detail.
+        const GpuGeometry* ShadowCasters(const View& sun);
 
     private:
         friend class MergedScenery;
 
+        struct Choice {
+            size_t member;
+            Detail detail;
+            float distance;
+        };
+
+        void Rebuild();
+        const GpuGeometry* Choose(const std::vector<Choice>& choices);
+
         std::vector<const MeshView*> m_members;  // gathered afresh for every picture
         Bounds m_bounds;
         uint64_t m_signature = 0, m_builtSignature = 0;
-        std::array<std::optional<GpuGeometry>, 2> m_geometry;
+        std::optional<GpuGeometry> m_geometry;  // every member in both details
+        std::vector<std::array<uint32_t, 2>> m_firstVertices;  // by member and detail
     };
 
     /// Sorts the views into cells for one picture, and returns the others.

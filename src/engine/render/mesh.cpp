@@ -12,6 +12,13 @@ Bounds Transformed(const Bounds& bounds, const Mat4& matrix) {
     return {center - reach, center + reach};
 }
 
+std::optional<Detail> DetailAt(float distance, float size) {
+    constexpr float kFarSizes = 8, kLostSizes = 200;  // times its own size
+    constexpr float kAlwaysNear = 17, kAlwaysFar = 50;  // metres
+    if (distance > size * kLostSizes) return {};
+    return distance > std::clamp(size * kFarSizes, kAlwaysNear, kAlwaysFar) ? Detail::Far : Detail::Near;
+}
+
 Mesh::Mesh(std::vector<MeshShape> shapes) : m_shapes(std::move(shapes)) {
     for (const MeshShape& shape : m_shapes) {
         const Bounds bounds = Transformed(Bounds::Around({}, shape.size), shape.placement);

@@ -51,6 +51,9 @@ struct Geometry {
 /// Far things are drawn without bevels, tiny shapes or many sides.
 enum class Detail : std::uint8_t { Near, Far };
 
+/// How finely to draw something `size` metres across from `distance` metres away; nothing when it is too small to see.
+std::optional<Detail> DetailAt(float distance, float size);
+
 /// An unchanging list of shapes. Triangles are made only when first asked for, so undrawn meshes cost next to nothing.
 class Mesh {
 public:

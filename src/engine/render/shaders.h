@@ -117,9 +117,9 @@ void main() {
     ambient *= 1.13 - 0.1 * max(sun, 0.0);  // a face stays bright with the sun behind it
 #endif
     shaded = vec4(paint.rgb * mix(ambient, vec3(1.08 - edge * edge * 0.2), glow), paint.a);
-    sunny.rgb = (paint.rgb * 0.86 + glint * gloss) * sunLight.rgb * (clamp(sun * 1.2, 0.0, 1.0) * (1.0 - glow));
+    sunny.rgb = (paint.rgb * 0.86 + glint * gloss) * sunLight.rgb * (clamp(sun * 1.3 - 0.1, 0.0, 1.0) * (1.0 - glow));
     sunny.a = (gl_Position.w - fog.x) * fog.y;
-    shadowPoint = (toShadowMap * vec4(world + facing * 0.05, 1)).xyz;
+    shadowPoint = (toShadowMap * vec4(world + facing * (0.13 - 0.1 * max(sun, 0.0)), 1)).xyz;
 }
 )";
 
@@ -201,7 +201,10 @@ void main() {
     vec4 clip = viewProjection * vec4(direction, 0);
     gl_Position = vec4(clip.xy, clip.w * (cloud ? 0.999993 : 0.999998), clip.w);
     float height = 1.0 - abs(direction.y);
-    paint = mix(direction.y > 0.0 ? zenith.rgb : nadir.rgb, horizon.rgb, height * height * height);
+    float haze = pow(height, direction.y > 0.0 ? 5.0 : 3.0);
+    paint = mix(direction.y > 0.0 ? zenith.rgb : nadir.rgb, horizon.rgb, haze);
+    // Halfway from a warm horizon to a blue zenith lies grey, unless the blue comes in first.
+    paint.b += direction.y > 0.0 ? max(zenith.b - horizon.b + 0.15, 0.0) * 1.6 * haze * (1.0 - haze) : 0.0;
     vec3 lit = mix(mix(cloudColor.rgb, zenith.rgb, 0.22), cloudColor.rgb, smoothstep(-0.7, 0.25, normal.y));
     if (cloud) paint = mix(paint, lit, cloudColor.a * min(0.45 + abs(direction.y) * 2.6, 0.95));
 }

@@ -65,7 +65,9 @@ Mat4 SunShadow::Update(const View& view, const Environment& environment, MergedS
         painter.Begin(sun, environment);
         glClear(GL_DEPTH_BUFFER_BIT);
         glCullFace(GL_FRONT);  // only far sides cast, so a lit surface never shadows itself
-        for (MergedScenery::Cell* cell : casters) painter.MergedDepth(cell->GetGeometry(Detail::Near));
+        for (MergedScenery::Cell* cell : casters) {
+ if (const GpuGeometry* geometry = cell->ShadowCasters(sun)) painter.MergedDepth(*geometry);
+}
     }
     return Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * sun.viewProjection;
 }

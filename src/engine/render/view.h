@@ -17,6 +17,9 @@ struct View {
     /// False only when the box is wholly out of sight.
     bool Sees(const Bounds& bounds) const;
 
+    /// Metres to the nearest point of the box.
+    float DistanceTo(const Bounds& bounds) const { return Distance(glm::clamp(position, bounds.min, bounds.max), position); }
+
     Mat4 viewProjection{1};
     Vec3 position{0};
     Vec3 right = kRight, up = kUp, forward = kForward;
