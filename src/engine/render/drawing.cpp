@@ -13,6 +13,8 @@
 namespace kv::render {
 namespace {
 
+/// After this many triangles a software renderer is told to start on the pixels while we go on with vertices.
+constexpr int kBusyCell = 4000;
 constexpr float kOutlineDistance = 40;  ///< metres beyond which only outlines through walls are drawn
 
 std::function<void(const View&)> worldOverlay;
@@ -110,7 +112,7 @@ private:
             const GpuGeometry* geometry = cell->SeenFrom(m_view, m_environment.fogEnd);
             if (!geometry) continue;
             m_painter.Merged(*geometry);
-            glFlush();
+            if (geometry->TriangleCount() > kBusyCell) glFlush();
         }
     }
 

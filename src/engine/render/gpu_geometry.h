@@ -22,6 +22,7 @@ public:
 
     /// Replaces the list of triangles and keeps the vertices.
     void SetIndices(std::span<const uint32_t> indices);
+    int TriangleCount() const { return m_indexCount / 3; }
     void Bind() const { glBindVertexArray(m_vertexArray); }
     void Draw(int instances = 1) const;
 

@@ -24,7 +24,7 @@ uint64_t CellKey(const Bounds& bounds, bool castsShadow) {
     return bits(place.x) << 42 | bits(place.y) << 22 | bits(place.z) << 2;
 }
 
-/// Spreads a value over all bits, so that different lists of stamps give different signatures.
+/// Spreads a value over all bits, so that different sets of stamps add up differently.
 uint64_t Scramble(uint64_t value) {
     value *= 0x9e3779b97f4a7c15;
     return (value ^ value >> 31) * 0xd6e8feb86659fd93;
@@ -75,11 +75,11 @@ const GpuGeometry* MergedScenery::Cell::ShadowCasters(const View& sun) {
 
 void MergedScenery::Cell::Rebuild() {
     Geometry merged;
-    m_firstVertices.assign(m_members.size(), {});
+    m_firstVertices.clear();
     for (size_t i = 0; i < m_members.size(); ++i) {
         const MeshView& view = *m_members[i];
         for (const Detail detail : {Detail::Near, Detail::Far}) {
-            m_firstVertices[i][int(detail)] = uint32_t(merged.vertices.size());
+            m_firstVertices[view.m_history.stamp][int(detail)] = uint32_t(merged.vertices.size());
             Append(merged, view.m_mesh->GetGeometry(detail), view.m_history.matrix, view.m_material);
         }
     }
@@ -88,12 +88,15 @@ void MergedScenery::Cell::Rebuild() {
 
 const GpuGeometry* MergedScenery::Cell::Choose(const std::vector<Choice>& choices) {
     if (choices.empty()) return nullptr;
-    if (std::exchange(m_builtSignature, m_signature) != m_signature) Rebuild();
+    // Losing a member costs nothing: its vertices are simply no longer used.
+    const auto isBuilt = [&](const MeshView* view) { return m_firstVertices.contains(view->m_history.stamp); };
+    if (std::exchange(m_checkedSignature, m_signature) != m_signature && !std::ranges::all_of(m_members, isBuilt)) Rebuild();
     static std::vector<uint32_t> indices;  // kept for its capacity
     indices.clear();
     for (const Choice& choice : choices) {
-        const uint32_t first = m_firstVertices[choice.member][int(choice.detail)];
-        const std::vector<uint32_t>& own = m_members[choice.member]->m_mesh->GetGeometry(choice.detail).indices;
+        const MeshView& view = *m_members[choice.member];
+        const uint32_t first = m_firstVertices[view.m_history.stamp][int(choice.detail)];
+        const std::vector<uint32_t>& own = view.m_mesh->GetGeometry(choice.detail).indices;
         indices.resize(indices.size() + own.size());
         std::ranges::transform(own, indices.end() - std::ssize(own), [first](uint32_t index) { return first + index; });
     }
@@ -122,7 +125,7 @@ std::vector<const MeshView*> MergedScenery::Gather(const RunningList<MeshView>& 
         cell.m_bounds.Include(history.bounds.min);
         cell.m_bounds.Include(history.bounds.max);
         cell.m_members.push_back(view);
-        cell.m_signature = Scramble(cell.m_signature) + history.stamp;
+        cell.m_signature += history.stamp;
     }
     std::erase_if(m_cells, [](const auto& entry) { return entry.second.m_members.empty(); });
     return loose;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 
 #include "engine/render/gpu_geometry.h"
 #include "engine/render/mesh_view.h"
@@ -39,9 +40,9 @@ public:
 
         std::vector<const MeshView*> m_members;  // gathered afresh for every picture
         Bounds m_bounds;
-        uint64_t m_signature = 0, m_builtSignature = 0;
+        uint64_t m_signature = 0, m_checkedSignature = 0;
         std::optional<GpuGeometry> m_geometry;  // every member in both details
-        std::vector<std::array<uint32_t, 2>> m_firstVertices;  // by member and detail
+        std::unordered_map<uint64_t, std::array<uint32_t, 2>> m_firstVertices;  // by stamp and detail
     };
 
     /// Sorts the views into cells for one picture, and returns the others.
