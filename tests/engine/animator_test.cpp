@@ -12,9 +12,11 @@ protected:
         const auto shift = [](int axis, float metres) {
             return [=](Posture& posture, float, const Animator&) { posture[0].shift[axis] = metres; };
         };
-        const auto set = std::make_shared<AnimationSet>(AnimationSet{
-            .states = {{.name = "Rest", .pose = shift(0, 1)}, {.name = "Reach", .pose = shift(0, 3), .length = 1}, {.name = "Lift", .layer = 1, .pose = shift(1, 2)}},
-            .layerWeights = {1, 0}});
+        const auto set =
+            std::make_shared<AnimationSet>(AnimationSet{.states = {{.name = "Rest", .pose = shift(0, 1)},
+                                                                   {.name = "Reach", .pose = shift(0, 3), .length = 1},
+                                                                   {.name = "Lift", .layer = 1, .pose = shift(1, 2)}},
+                                                        .layerWeights = {1, 0}});
         Object& model = NewObject("Model");
         m_animator = model.Add<Animator>(set);
         m_bone = model.AddChild("Bone", {0, 0, 5});

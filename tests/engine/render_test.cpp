@@ -21,33 +21,66 @@ TEST(MeshBuilder, EveryShapeIsClosedRightSideOutAndInsideItsBounds) {
         const char* name;
         Make make;
         float volume;
-    } cases[] = {
-        {"box", [](MeshBuilder& b) -> auto& { return b.Box({2, 3, 4}, kWhite); }, 24},
-        {"ball", [](MeshBuilder& b) -> auto& { return b.Ball(2, kWhite); }, 33.5f},
-        {"dome", [](MeshBuilder& b) -> auto& { return b.Dome({4, 2, 4}, kWhite); }, 16.8f},
-        {"capsule", [](MeshBuilder& b) -> auto& { return b.Limb({1, 0, 0}, {1, 3, 4}, 2, kWhite); }, 96.3f},
-        {"cone", [](MeshBuilder& b) -> auto& { return b.Cone(2, 3, kWhite).Bevel(0); }, 12.6f},
-        {"funnel", [](MeshBuilder& b) -> auto& { return b.Taper(1, 2, 3, kWhite); }, 22},
-        {"square post", [](MeshBuilder& b) -> auto& { return b.Cylinder(2, 3, kWhite).Sides(4); }, 24},
-        {"torus", [](MeshBuilder& b) -> auto& { return b.Torus(3, 1, kWhite); }, 55},
-        {"wedge", [](MeshBuilder& b) -> auto& { return b.Wedge({2, 3, 4}, kWhite); }, 12},
-        {"clockwise L", [](MeshBuilder& b) -> auto& { return b.Prism({{0, 0}, {0, 3}, {1, 3}, {1, 1}, {3, 1}, {3, 0}}, 2, kWhite).Bevel(0.05f); }, 10},
-    };
-    for (const auto& shape : cases) {
-        SCOPED_TRACE(shape.name);
-        MeshBuilder builder;
-        shape.make(builder).At({9, 5, -7}).Turned({20, 50, 70}).Mirrored();
-        const MeshPtr mesh = builder.Build();
-        const Geometry& geometry = mesh->GetGeometry(Detail::Near);
-        const Bounds room = Bounds::Around(mesh->LocalBounds().Center(), mesh->LocalBounds().Size() + 0.01f);
-        float volume = 0;
-        for (size_t i = 0; i < geometry.indices.size(); i += 3) {
-            const auto corner = [&](size_t n) { return geometry.vertices[geometry.indices[i + n]].position; };
-            volume += Dot(corner(0), Cross(corner(1), corner(2))) / 6;
-            ASSERT_TRUE(room.Contains(corner(0)));
-        }
-        EXPECT_NEAR(volume / 2, shape.volume, shape.volume * 0.08f);
+    } cases[] = {{"box", [](MeshBuilder & b) -> auto& {return b.Box({2, 3, 4}, kWhite);
+}
+, 24
+}  // namespace
+, {"ball", [](MeshBuilder& b) -> auto& {return b.Ball(2, kWhite);
+}  // namespace kv
+, 33.5f
+}
+, {"dome", [](MeshBuilder& b) -> auto& {return b.Dome({4, 2, 4}, kWhite);
+}
+, 16.8f
+}
+, {"capsule", [](MeshBuilder& b) -> auto& {return b.Limb({1, 0, 0}, {1, 3, 4}, 2, kWhite);
+}
+, 96.3f
+}
+, {"cone", [](MeshBuilder& b) -> auto& {return b.Cone(2, 3, kWhite).Bevel(0);
+}
+, 12.6f
+}
+, {"funnel", [](MeshBuilder& b) -> auto& {return b.Taper(1, 2, 3, kWhite);
+}
+, 22
+}
+, {"square post", [](MeshBuilder& b) -> auto& {return b.Cylinder(2, 3, kWhite).Sides(4);
+}
+, 24
+}
+, {"torus", [](MeshBuilder& b) -> auto& {return b.Torus(3, 1, kWhite);
+}
+, 55
+}
+, {"wedge", [](MeshBuilder& b) -> auto& {return b.Wedge({2, 3, 4}, kWhite);
+}
+, 12
+}
+, {"clockwise L",
+   [](MeshBuilder& b) -> auto& {
+                          return b.Prism({{0, 0}, {0, 3}, {1, 3}, {1, 1}, {3, 1}, {3, 0}}, 2, kWhite).Bevel(0.05f);
+}
+, 10
+}
+,
+}
+;
+for (const auto& shape : cases) {
+    SCOPED_TRACE(shape.name);
+    MeshBuilder builder;
+    shape.make(builder).At({9, 5, -7}).Turned({20, 50, 70}).Mirrored();
+    const MeshPtr mesh = builder.Build();
+    const Geometry& geometry = mesh->GetGeometry(Detail::Near);
+    const Bounds room = Bounds::Around(mesh->LocalBounds().Center(), mesh->LocalBounds().Size() + 0.01f);
+    float volume = 0;
+    for (size_t i = 0; i < geometry.indices.size(); i += 3) {
+        const auto corner = [&](size_t n) { return geometry.vertices[geometry.indices[i + n]].position; };
+        volume += Dot(corner(0), Cross(corner(1), corner(2))) / 6;
+        ASSERT_TRUE(room.Contains(corner(0)));
     }
+    EXPECT_NEAR(volume / 2, shape.volume, shape.volume * 0.08f);
+}
 }
 
 class Picture : public EngineTest {
@@ -59,7 +92,8 @@ protected:
     ~Picture() override { Screen::SetSize(m_usualSize); }
 
     static MeshView& Block(Vec3 position, Vec3 size, Color color) {
-        return Spawn([=](Object& block) { block.Add<MeshView>(BoxMesh(size), Material{.color = color}); }, position).Get<MeshView>();
+        return Spawn([=](Object& block) { block.Add<MeshView>(BoxMesh(size), Material{.color = color}); }, position)
+            .Get<MeshView>();
     }
     void Draw(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
@@ -166,7 +200,8 @@ TEST_F(Picture, ParticlesAreTheSameHoweverSeldomTheyAreDrawn) {
         return int(batch.AllCorners().size() / 4);
     };
     const std::vector<Emitter> fountain{{.burst = 7, .rate = 20, .life = {1, 1}}};
-    Particles &watched = AddParticles(NewObject("Watched"), fountain), &ignored = AddParticles(NewObject("Ignored"), fountain);
+    Particles &watched = AddParticles(NewObject("Watched"), fountain),
+              &ignored = AddParticles(NewObject("Ignored"), fountain);
     RandomStream rules = Random();
     for (int frame = 0; frame < 200; ++frame) {
         Frames();

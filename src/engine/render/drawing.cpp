@@ -75,7 +75,7 @@ private:
                         .material = mesh.m_material,
                         .bones = mesh.BoneMatrices(),
                         .detail = *detail,
-.distance = Distance(bounds.Center(), m_view.position)};
+                        .distance = Distance(bounds.Center(), m_view.position)};
     }
 
     void SortLoose(const std::vector<const MeshView*>& meshes) {

@@ -90,7 +90,8 @@ const GpuGeometry* MergedScenery::Cell::Choose(const std::vector<Choice>& choice
     if (choices.empty()) return nullptr;
     // Losing a member costs nothing: its vertices are simply no longer used.
     const auto isBuilt = [&](const MeshView* view) { return m_firstVertices.contains(view->m_history.stamp); };
-    if (std::exchange(m_checkedSignature, m_signature) != m_signature && !std::ranges::all_of(m_members, isBuilt)) Rebuild();
+    if (std::exchange(m_checkedSignature, m_signature) != m_signature && !std::ranges::all_of(m_members, isBuilt))
+        Rebuild();
     static std::vector<uint32_t> indices;  // kept for its capacity
     indices.clear();
     for (const Choice& choice : choices) {

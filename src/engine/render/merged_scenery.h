@@ -41,7 +41,7 @@ public:
         std::vector<const MeshView*> m_members;  // gathered afresh for every picture
         Bounds m_bounds;
         uint64_t m_signature = 0, m_checkedSignature = 0;
-        std::optional<GpuGeometry> m_geometry;  // every member in both details
+        std::optional<GpuGeometry> m_geometry;                                  // every member in both details
         std::unordered_map<uint64_t, std::array<uint32_t, 2>> m_firstVertices;  // by stamp and detail
     };
 

@@ -13,7 +13,7 @@ Bounds Transformed(const Bounds& bounds, const Mat4& matrix) {
 }
 
 std::optional<Detail> DetailAt(float distance, float size) {
-    constexpr float kFarSizes = 8, kLostSizes = 200;  // times its own size
+    constexpr float kFarSizes = 8, kLostSizes = 200;    // times its own size
     constexpr float kAlwaysNear = 17, kAlwaysFar = 50;  // metres
     if (distance > size * kLostSizes) return {};
     return distance > std::clamp(size * kFarSizes, kAlwaysNear, kAlwaysFar) ? Detail::Far : Detail::Near;

@@ -66,8 +66,8 @@ Mat4 SunShadow::Update(const View& view, const Environment& environment, MergedS
         glClear(GL_DEPTH_BUFFER_BIT);
         glCullFace(GL_FRONT);  // only far sides cast, so a lit surface never shadows itself
         for (MergedScenery::Cell* cell : casters) {
- if (const GpuGeometry* geometry = cell->ShadowCasters(sun)) painter.MergedDepth(*geometry);
-}
+            if (const GpuGeometry* geometry = cell->ShadowCasters(sun)) painter.MergedDepth(*geometry);
+        }
     }
     return Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * sun.viewProjection;
 }

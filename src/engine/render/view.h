@@ -18,7 +18,9 @@ struct View {
     bool Sees(const Bounds& bounds) const;
 
     /// Metres to the nearest point of the box.
-    float DistanceTo(const Bounds& bounds) const { return Distance(glm::clamp(position, bounds.min, bounds.max), position); }
+    float DistanceTo(const Bounds& bounds) const {
+        return Distance(glm::clamp(position, bounds.min, bounds.max), position);
+    }
 
     Mat4 viewProjection{1};
     Vec3 position{0};
