@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <stdexcept>
-#include <string_view>
 
 #include "engine/render/drawing.h"
 #include "engine/render/screen.h"
@@ -45,11 +44,12 @@ void FollowSize() {
 }  // namespace
 
 void Window::Open(const std::string& title, IVec2 size) {
-    StartVideo();
-    // Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+    // Left to itself SDL would fall back on a driver that shows nothing, and the game would run unseen.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
         throw std::runtime_error("there is no display to open a window on");
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    StartVideo();
     Create(title, size, SDL_WINDOW_RESIZABLE);
     SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(1);

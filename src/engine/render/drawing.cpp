@@ -15,7 +15,7 @@ namespace {
 
 /// After this many triangles a software renderer is told to start on the pixels while we go on with vertices.
 constexpr int kBusyCell = 4000;
-constexpr float kOutlineDistance = 40;  ///< metres beyond which only outlines through walls are drawn
+constexpr float kOutlineDistance = 30;  ///< metres beyond which only outlines through walls are drawn
 
 std::function<void(const View&)> worldOverlay;
 std::function<void()> screenOverlay;
@@ -88,6 +88,7 @@ private:
         }
         std::ranges::stable_sort(m_rigid, {},
                                  [](const MeshDraw& draw) { return std::pair(draw.mesh->get(), draw.detail); });
+        std::ranges::stable_sort(m_jointed, {}, &MeshDraw::distance);
         std::ranges::stable_sort(m_seeThrough, std::greater{}, &MeshDraw::distance);
     }
 
