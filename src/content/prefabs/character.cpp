@@ -1,9 +1,9 @@
 #include "content/prefabs/character.h"
 
+#include "content/art/jetpack_model.h"
 #include "engine/character/material_controller.h"
 #include "engine/character/ragdoll.h"
 #include "engine/character/touch_input_handler.h"
-#include "engine/render/mesh_view.h"
 #include "game/characters/carpet_movement.h"
 #include "game/characters/jetpack.h"
 #include "game/characters/moving_sounds.h"
@@ -40,6 +40,38 @@ void Tune(NormalMovement& movement, const CharacterOptions& options) {
     };
 }
 
+void AddRagdoll(Object& root, const CharacterModel& model) {
+    Ragdoll& ragdoll = root.Add<Ragdoll>();
+    ragdoll.m_animator = model.animator;
+    ragdoll.AddLimb({.bone = model.Bone(kHips), .reach = kUp * 0.54f, .radius = 0.26f, .mass = 4});
+    ragdoll.AddStiffBone(model.Bone(kChest));
+    ragdoll.AddLimb({.bone = model.Bone(kHead), .reach = kUp * 0.7f, .radius = 0.33f, .mass = 1.2f, .swingLimit = 30});
+    for (const CharacterBone arm : {kRightArm, kLeftArm}) {
+        ragdoll.AddLimb(
+            {.bone = model.Bone(arm), .reach = kUp * -0.52f, .radius = 0.11f, .mass = 0.6f, .swingLimit = 130});
+    }
+    for (const CharacterBone leg : {kRightThigh, kLeftThigh}) {
+        ragdoll.AddLimb(
+            {.bone = model.Bone(leg), .reach = kUp * -0.54f, .radius = 0.12f, .mass = 0.8f, .swingLimit = 55});
+    }
+}
+
+void AddJetpack(const Character& player) {
+    Jetpack& jetpack = player.object.Add<Jetpack>();
+    jetpack.targetPlanarSpeed = feel::kRunSpeed;
+    jetpack.targetVerticalSpeed = 6;
+    jetpack.duration = 0.2f;
+
+    const JetpackModel model = AddJetpackModel(player.parts.back);
+    model.root.SetActive(false);
+    jetpack.m_onJetpackStarted.Listen(model.flames, [&flames = model.flames] { flames.SetActive(true); });
+    jetpack.m_onJetpackEnded.Listen(model.flames, [&flames = model.flames] { flames.SetActive(false); });
+
+    JetpackFuel& fuel = player.object.Add<JetpackFuel>();
+    fuel.m_jetpackModel = model.root;
+    fuel.SetEnabled(false);
+}
+
 Character BuildCharacter(Object& root, const char* tag, const CharacterOptions& options) {
     root.tag = tag;
     if (root.name.empty()) root.name = tag;
@@ -60,15 +92,16 @@ Character BuildCharacter(Object& root, const char* tag, const CharacterOptions& 
     carpet.targetVerticalSpeed = 8;
     root.Add<RagdollState>();
 
-    Object& model = root.AddChild("Model");
-    model.Add<DropShadow>();
+    const CharacterModel model = AddCharacterModel(root, options.skin);
+    actor.m_animator = model.animator;
+    AddRagdoll(root, model);
 
     AbilityInfoContainer& info = root.Add<AbilityInfoContainer>();
     info.m_actor = actor;
     info.m_movement = movement;
     info.m_animator = actor.m_animator;
     root.Add<StatusEffectManager>().m_abilityInfoContainer = info;
-    return {root, actor, brain, controller, movement, model};
+    return {root, actor, brain, controller, movement, model.root, model};
 }
 
 }  // namespace
@@ -78,12 +111,7 @@ Character BuildPlayer(Object& root, const CharacterOptions& options) {
     player.brain.m_inputHandler = root.Add<TouchInputHandler>();
     player.controller.m_movementReference = MovementReference::External;
     root.Add<MovingSounds>().m_actor = player.actor;
-
-    Jetpack& jetpack = root.Add<Jetpack>();
-    jetpack.targetPlanarSpeed = feel::kRunSpeed;
-    jetpack.targetVerticalSpeed = 6;
-    jetpack.duration = 0.2f;
-    root.Add<JetpackFuel>().SetEnabled(false);
+    AddJetpack(player);
     return player;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/art/character_model.h"
 #include "game/characters/normal_movement.h"
 
 namespace kv {
@@ -30,14 +31,15 @@ struct CharacterOptions {
     int airJumps = 0;
 };
 
-/// The parts of a character just built. All but the model sit on its root object.
+/// The parts of a character just built. All but the model and its parts sit on its root object.
 struct Character {
     Object& object;
     CharacterActor& actor;
     CharacterBrain& brain;
     StateController& controller;
     NormalMovement& movement;
-    Object& model;  ///< everything that is seen, shadow included; hide this to hide the character
+    Object& model;         ///< everything that is seen, shadow included; hide this to hide the character
+    CharacterModel parts;  ///< of the model
 };
 
 // Both build on the root object they are given, feet at its position. Every character can climb trusses, ride the

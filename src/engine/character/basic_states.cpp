@@ -50,7 +50,7 @@ void WallSlideState::CheckExitTransition() {
     const bool onWall = !actor.IsGrounded() && actor.HasWallContact();
     if (onWall && !Actions().jump.Started()) return;
     if (onWall) {
-        actor.SetVelocity(actor.WallContact().normal * m_jumpAwaySpeed + actor.ConstrainedUp() * m_jumpUpSpeed);
+        actor.SetVelocity(actor.WallContact().normal * m_jumpAwaySpeed);
         actor.Face(actor.WallContact().normal);
     }
     Controller().EnqueueTransition(*m_previous);

@@ -38,8 +38,7 @@ private:
 class WallSlideState : public MovementState {
 public:
     float m_slideSpeed = 2;
-    float m_jumpAwaySpeed = 5;
-    float m_jumpUpSpeed = 10;
+    float m_jumpAwaySpeed = 5;  ///< the jump itself is left to the state that follows
 
     bool CheckEnterTransition(MovementState& from) override;
     void EnterBehaviour(float dt, MovementState* from) override;

@@ -38,8 +38,7 @@ public:
     float m_stepDown = 0.5f;           ///< the deepest drop that it follows without falling
     bool m_alwaysNotGrounded = false;  ///< for flying states
     bool m_constrainRotation = true;   ///< keeps the body's up on `ConstrainedUp()`
-    LayerSet m_blockedBy = PhysicsLayer::World | PhysicsLayer::Barrier;
-    Ref<Animator> m_animator;  ///< may be absent
+    Ref<Animator> m_animator;          ///< may be absent
 
     Event<Vec3> landed;  ///< with the velocity of the landing
     Event<> leftGround;

@@ -97,7 +97,7 @@ void CharacterMotor::Gather(Vec3 motion) {
                               .Swept(m_up * (m_actor.m_stepUp + m_foothold + reach))
                               .Swept(-m_up * m_actor.m_stepDown)
                               .Grown(reach + kTouchReach);
-    TheSystem<Space>().Gather(region, m_actor.m_blockedBy, false, m_near);
+    TheSystem<Space>().Gather(region, kBlockingLayers, false, m_near);
     std::erase_if(m_near, [&](const Collider* collider) {
         // Loose things are shoved aside, not stumbled over.
         if (const RigidBody* body = collider->Body(); body && (body->IsDynamic() || m_actor.m_body == body))

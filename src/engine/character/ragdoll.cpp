@@ -80,7 +80,7 @@ void Ragdoll::BuildBodies() {
     for (Part& part : m_parts) {
         const Limb& limb = part.limb;
         Object& object = m_bodies->AddChild(limb.bone->name);
-        object.SetLocalScale(limb.bone->WorldScale());
+        object.SetLocalScale(Self().WorldScale());
         part.body = object.Add<RigidBody>();
         part.body->m_mass = limb.mass;
         part.body->m_angularDrag = 0.7f;
@@ -97,6 +97,7 @@ void Ragdoll::BuildBodies() {
 }
 
 void Ragdoll::PlaceBodies() {
+    for (const Ref<Object>& bone : m_stiffBones) bone->SetLocalRotation(kNoRotation);
     m_bodies->SetActive(false);
     for (const Part& part : m_parts) {
         part.body->Self().SetPose(part.limb.bone->Position(), part.limb.bone->Rotation());

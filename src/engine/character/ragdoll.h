@@ -29,6 +29,8 @@ public:
 
     /// The first is the trunk, and the others hang from it. The bone must be in its resting pose.
     void AddLimb(const Limb& limb);
+    /// A bone between the trunk and its limbs, which is held straight.
+    void AddStiffBone(Object& bone) { m_stiffBones.emplace_back(bone); }
 
     void Flop();
     /// Flops with every joint broken and nothing to follow.
@@ -60,6 +62,7 @@ private:
     void PlaceBodies();
 
     std::vector<Part> m_parts;
+    std::vector<Ref<Object>> m_stiffBones;
     Ref<CharacterActor> m_actor;
     Ref<Object> m_bodies;  ///< top-level, so that the character's moves do not drag them
     Stage m_stage = Stage::Jointed;

@@ -25,8 +25,7 @@ struct Surfaces : System {
 
 bool IsPartOfLevel(const Collider& collider) {
     return collider.IsEnabled() && collider.m_navigable && !collider.IsTrigger() &&
-           (collider.Layer() == PhysicsLayer::World || collider.Layer() == PhysicsLayer::Barrier) &&
-           !collider.Self().FindInParents<RigidBody>();
+           kBlockingLayers.Has(collider.Layer()) && !collider.Self().FindInParents<RigidBody>();
 }
 
 }  // namespace

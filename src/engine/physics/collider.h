@@ -34,7 +34,7 @@ public:
     Collider& SetCenter(Vec3 center);
     Vec3 Center() const { return m_center; }
 
-    /// The body on this object or its nearest parent with one, or null.
+    /// The body on this object or its nearest parent with one, or null; looked up when the collider begins to run.
     RigidBody* Body() const { return m_body.Get(); }
     /// The character whose own capsule this is, or null.
     CharacterActor* Character() const { return m_character.Get(); }

@@ -6,8 +6,8 @@ namespace kv {
 
 /// What sort of thing a collider is. Queries choose by it, and it decides which colliders meet at all.
 enum class PhysicsLayer : uint8_t {
-    World,      ///< floors, walls, props and the level's zones; meets everything
-    Character,  ///< a character's body; meets everything but debris. Characters walk through one another
+    World,      ///< floors, walls, props and the level's zones
+    Character,  ///< a character's body; characters walk through one another
     Sensor,     ///< a trigger that a character carries (a reach, a hitbox); meets the world and characters
     HitVolume,  ///< what a shot hurts; meets the world and shots
     Shot,       ///< meets the world, characters and hit volumes
@@ -35,6 +35,9 @@ private:
 
 constexpr LayerSet operator|(LayerSet a, LayerSet b) { return a.With(b); }
 constexpr LayerSet operator|(PhysicsLayer a, PhysicsLayer b) { return LayerSet(a).With(b); }
+
+/// What characters cannot walk through.
+inline constexpr LayerSet kBlockingLayers = PhysicsLayer::World | PhysicsLayer::Barrier;
 
 /// The layers that colliders of `layer` meet. The relation holds both ways.
 constexpr LayerSet LayersMetBy(PhysicsLayer layer) {

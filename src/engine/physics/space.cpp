@@ -90,7 +90,7 @@ void Space::AwaitZones(Collider& collider) {
 }
 
 void Space::Disturb(const Collider& collider) {
-    if (collider.Character() || collider.Layer() == PhysicsLayer::Debris) return;
+    if (!kBlockingLayers.Has(collider.Layer())) return;
     if (m_disturbances.size() == kMostDisturbances) m_disturbances.assign(1, kEverywhere);
     m_disturbances.push_back(collider.m_extent);
 }
@@ -115,7 +115,7 @@ void Space::Refit() {
             collider.m_extent = collider.m_extent.Joined(extent);
         else
             collider.m_extent = extent;
-        if (!collider.IsTrigger() || !collider.Body()) Disturb(collider);
+        Disturb(collider);
         collider.m_extent = extent;
         AwaitZones(collider);
 

@@ -25,7 +25,7 @@ public:
     void Gather(const Extent& region, LayerSet layers, bool triggers, std::vector<Collider*>& found);
     /// As of the last `Gather`.
     static const Extent& ExtentOf(const Collider& collider) { return collider.m_extent; }
-    /// Replaces `regions` with those where solid things have come, gone or moved since the last call.
+    /// Replaces `regions` with those where parts of the level have come, gone or moved since the last call.
     void TakeDisturbances(std::vector<Extent>& regions);
 
     /// Both are told after this step's zones. `normal` points from `b` towards `a`.

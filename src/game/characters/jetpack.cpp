@@ -1,5 +1,6 @@
 #include "game/characters/jetpack.h"
 
+#include "engine/animation/animator.h"
 #include "engine/ui/graphics.h"
 #include "game/characters/movement_animation.h"
 #include "game/characters/normal_movement.h"
@@ -18,7 +19,13 @@ void Jetpack::CheckExitTransition() {
 
 void Jetpack::EnterBehaviour(float dt, MovementState* from) {
     JetpackState::EnterBehaviour(dt, from);
+    if (Actor().m_animator) Actor().m_animator->SetBool("Jetpack", true);
     m_onJetpackStarted();
+}
+
+void Jetpack::ExitBehaviour(float, MovementState&) {
+    if (Actor().m_animator) Actor().m_animator->SetBool("Jetpack", false);
+    m_onJetpackEnded();
 }
 
 void Jetpack::UpdateBehaviour(float dt) {
@@ -27,6 +34,8 @@ void Jetpack::UpdateBehaviour(float dt) {
 }
 
 void Jetpack::PreSimulation(float) { movement_animation::ShowStance(Actor(), Actions().movement); }
+
+void Jetpack::PostSimulation(float) { movement_animation::ShowSpeeds(Actor()); }
 
 void JetpackFuel::OnStart() {
     m_actor = Get<CharacterActor>();

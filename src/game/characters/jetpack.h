@@ -22,7 +22,8 @@ public:
     void EnterBehaviour(float dt, MovementState* from) override;
     void UpdateBehaviour(float dt) override;
     void PreSimulation(float dt) override;
-    void ExitBehaviour(float, MovementState&) override { m_onJetpackEnded(); }
+    void PostSimulation(float dt) override;
+    void ExitBehaviour(float dt, MovementState& to) override;
 };
 
 enum class FuelState { NONE, CHARGING, DRAINING };

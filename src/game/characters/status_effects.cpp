@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "game/characters/normal_movement.h"
 #include "game/foundation/audio_manager.h"
+#include "game/foundation/particle_manager.h"
 #include "game/slap/ability_info_container.h"
 #include "game/slap/slap_reactor.h"
 #include "game/slap/slap_roster.h"
@@ -13,6 +14,18 @@ namespace {
 void SetPace(AbilityInfoContainer& target, float pace) {
     target.m_movement->m_accelerationMultiplier = pace;
     if (target.m_animator) target.m_animator->m_speed = pace;
+}
+
+bool IsWalkingOntoWall(const CharacterActor& actor) {
+    constexpr float kWidestApproach = 45;  // degrees
+    constexpr float kFootReach = 0.25f;
+    if (!actor.HasWallContact() || LengthSquared(actor.PlanarVelocity()) < 1e-6f) return false;
+    const Contact& wall = actor.WallContact();
+    if (!wall.collider || Angle(-wall.normal, actor.Forward()) >= kWidestApproach) return false;
+    // An overhang that only its head has met offers its feet nothing to stand on.
+    const Vec3 foothold = actor.BottomCenter() - wall.normal * (actor.Width() / 2 + kFootReach);
+    return Distance(wall.collider->ClosestPoint(foothold), foothold) < 0.05f ||
+           Distance(wall.point, actor.BottomCenter()) < actor.Width() / 2 + 0.05f;
 }
 
 }  // namespace
@@ -70,6 +83,7 @@ void Jump_SE::PlayJumpSound() {
 
 void Jump_SE::Slam() {
     const Vec3 position = m_jumper->Position();
+    PlayParticle(&ParticleManager::m_slamParticle, position);
     if (AudioManager* audio = AudioManager::Instance.Get())
         audio->PlaySoundDistance(audio->clips.m_groundSlam, position);
 
@@ -96,16 +110,11 @@ void WallWalk_SE::OnRemove(AbilityInfoContainer& target) {
 }
 
 void WallWalk_SE::OnPhysicsTick(AbilityInfoContainer& target, float deltaTime) {
-    constexpr float kWidestApproach = 45;  // degrees
     constexpr float kTurnSharpness = 50;
     CharacterActor& actor = *target.m_actor;
     if (!actor.IsRunning()) return;
 
-    Vec3 floor = actor.Ground().normal;
-    if (actor.HasWallContact() && LengthSquared(actor.PlanarVelocity()) > 1e-6f) {
-        const Vec3 wall = actor.WallContact().normal;
-        if (Angle(-wall, actor.Forward()) < kWidestApproach) floor = wall;
-    }
+    const Vec3 floor = IsWalkingOntoWall(actor) ? actor.WallContact().normal : actor.Ground().normal;
 
     // The body turns about the centre of its lower end, which so stays as far from every surface as it was.
     const Vec3 up = actor.ConstrainedUp();

@@ -2,6 +2,7 @@
 
 #include "game/characters/normal_movement.h"
 #include "game/foundation/audio_manager.h"
+#include "game/foundation/particle_manager.h"
 #include "game/slap/ability_info_container.h"
 #include "game/slap/ragdoll_state.h"
 
@@ -20,6 +21,7 @@ bool SlapReactor::SetSlapReact(Vec3 direction, const SlapForceInfo& force, bool 
     if (!Self().IsActive() || !m_isReactable || IsDead()) return false;
     CharacterActor& actor = *m_characterActor;
     if (!isMine && AudioManager::Instance) AudioManager::Instance->PlaySlapSoundDistance(*this);
+    PlayParticle(&ParticleManager::m_hitParticle, actor.Center());
 
     actor.ForceNotGrounded(3);
     m_movement->m_ungroundedDeaccelerationMultiplier = 0;

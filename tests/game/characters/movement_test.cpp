@@ -202,6 +202,16 @@ TEST_F(Movement, ADashEndsWhereItCameFrom) {
     EXPECT_TRUE(m_actor->Controller()->IsIn<NormalMovement>());
 }
 
+TEST_F(Movement, AWallSlideGrantsAJumpOffTheWall) {
+    Block({0, 0, 1}, {9, 40, 1});
+    Enter({0, 0, 0.09f});
+    m_actor->Controller()->EnqueueTransition(m_actor->Self().Add<WallSlideState>());
+    Frames();
+    EXPECT_NEAR(Watch(1).reach.Size().y, 2, 0.1f);
+    Tap();
+    EXPECT_THAT(m_actor->Velocity(), IsNear(Vec3(0, 11.4f, -5), 0.1f));
+}
+
 TEST_F(Movement, AShuttleReportsItsEndsAndPausesThere) {
     CustomDoMove& shuttle = NewObject("Shuttle", {1, 0, 0}).Add<CustomDoMove>();
     shuttle.m_offset = {0, 0, 6};

@@ -1,5 +1,6 @@
 #include "game/characters/status_effects.h"
 
+#include "engine/core/random.h"
 #include "game/slap/slap_reactor.h"
 #include "game/slap/slap_roster.h"
 #include "support/character_test.h"
@@ -130,6 +131,31 @@ TEST_F(WallWalking, RunsRightRoundABlock) {
     Add<WallWalk_SE>(1.0f, false);
     ExpectToRunThrough({kForward, -kUp, -kForward, kUp});
     EXPECT_NEAR(Where().x, 0, 0.05f);
+}
+
+TEST_F(WallWalking, NeverLosesItsGripWhereverItRuns) {
+    // A knot of beams and thin boards in the void, with every kind of corner.
+    Block({0, -1, 0}, {9, 2, 9});
+    Block({0, 3, 4}, {5, 8, 1});
+    Block({0, 7, 1}, {5, 0.5f, 7});
+    Block({4, 1, -2}, {6, 1, 3}, Euler(0, 20, 35));
+    NewObject("Pillar", {-3, 0, -3}).Add<CylinderCollider>(1.0f, 9.0f);
+    Enter();
+    Object& view = NewObject("View");
+    m_actor->Controller()->m_externalReference = view;
+    Add<WallWalk_SE>(1.0f, false);
+    RandomStream random(3);
+    int upsideDown = 0;
+    for (int frame = 0; frame < 30000; ++frame) {
+        if (frame % 50 == 0) m_controls->stick = random.InsideUnitCircle() * 3.0f;
+        view.SetRotation(Slerp(kNoRotation, FromToRotation(view.Up(), m_actor->Up()), 0.1f) * view.Rotation());
+        const Vec3 before = m_actor->BottomCenter();
+        Frames();
+        upsideDown += m_actor->Up().y < -0.9f;
+        ASSERT_LT(m_actor->AirTime(), 0.1f) << frame;
+        ASSERT_LT(Distance(before, m_actor->BottomCenter()), 0.7f) << frame;
+    }
+    EXPECT_GT(upsideDown, 1000);
 }
 
 TEST_F(WallWalking, ABotReachesGoalsOnEverySurface) {
