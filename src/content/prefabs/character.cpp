@@ -4,6 +4,7 @@
 #include "engine/character/material_controller.h"
 #include "engine/character/ragdoll.h"
 #include "engine/character/touch_input_handler.h"
+#include "game/characters/camera_setters.h"
 #include "game/characters/carpet_movement.h"
 #include "game/characters/jetpack.h"
 #include "game/characters/moving_sounds.h"
@@ -110,6 +111,7 @@ Character BuildPlayer(Object& root, const CharacterOptions& options) {
     const Character player = BuildCharacter(root, tags::kPlayer, options);
     player.brain.m_inputHandler = root.Add<TouchInputHandler>();
     player.controller.m_movementReference = MovementReference::External;
+    root.Add<PlayerCameraAssigner>();
     root.Add<MovingSounds>().m_actor = player.actor;
     AddJetpack(player);
     return player;

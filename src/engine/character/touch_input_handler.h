@@ -9,7 +9,7 @@ class TouchInputHandler : public InputHandler {
 public:
     bool GetBool(std::string_view action) const override;
     float GetFloat(std::string_view) const override { return 0; }
-    /// The stick, for any action.
+    /// This frame's camera drag for "Camera"; the stick for any other action.
     Vec2 GetVector2(std::string_view action) const override;
 };
 

@@ -12,10 +12,12 @@ void SlapReactor::OnCreate() {
     m_characterActor = Get<CharacterActor>();
     m_movement = Get<NormalMovement>();
     m_characterActor->landed.Listen(*this, &SlapReactor::ResetDeAccel);
+    Get<RagdollState>().OnStateExit.Listen(*this, [this] { m_isRagdolled = false; });
     if (AbilityInfoContainer* info = Find<AbilityInfoContainer>()) info->m_reactor = this;
 }
 
-bool SlapReactor::IsDead() const { return false; }
+// Death switches the body off.
+bool SlapReactor::IsDead() const { return !m_characterActor->IsEnabled(); }
 
 bool SlapReactor::SetSlapReact(Vec3 direction, const SlapForceInfo& force, bool isMine) {
     if (!Self().IsActive() || !m_isReactable || IsDead()) return false;

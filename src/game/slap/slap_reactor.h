@@ -4,7 +4,6 @@
 
 namespace kv {
 
-class BaseRespawn;
 class CharacterActor;
 class NormalMovement;
 
@@ -25,6 +24,7 @@ public:
 
     /// False, and nothing happens, when the character is inactive, dead or not reactable. A mine makes no slap sound.
     bool SetSlapReact(Vec3 direction, const SlapForceInfo& force, bool isMine);
+    /// Ends the stun at once; for a respawn.
     void ForceReturnToNormal();
 
 private:
@@ -35,7 +35,6 @@ private:
 
     Ref<CharacterActor> m_characterActor;
     Ref<NormalMovement> m_movement;
-    Ref<BaseRespawn> m_respawn;  ///< absent for a character that cannot die
 };
 
 }  // namespace kv
