@@ -1,0 +1,43 @@
+#include "game/courses/mode_bases.h"
+
+#include "engine/camera/orbit_camera.h"
+#include "game/foundation/audio_manager.h"
+#include "game/foundation/button_effect_logic.h"
+#include "game/foundation/data_controller.h"
+#include "game/home/home_ui_controller.h"
+#include "game/startup/game_manager.h"
+#include "game/startup/tracking_event.h"
+
+namespace kv {
+
+void BaseGameManager::OnStart() {
+    if (OrbitCamera::Instance) OrbitCamera::Instance->UpdateSpeedRotate(DataController::Setting_Sensitivity.Get());
+}
+
+void BaseUIManager::OnCreate() {
+    Instance = this;
+    buttonPause->onClick.Listen(*this, [] { HomeUIController::Instance->OpenSetting(true); });
+}
+
+void GenericUIManager::SetGameEndState(GameRunState state, int level, int cp) {
+    const bool running = state == GameRunState::RUNNING;
+    if (!running && m_gameState != GameRunState::RUNNING) return;
+    m_gameState = state;
+    uiGamePlay->SetActive(running);
+    uiDeep->SetActive(running);
+    uiEnd->SetActive(!running);
+    if (running) return;
+
+    const bool won = state == GameRunState::WIN;
+    m_loseMenu->SetActive(!won);
+    m_winMenu->SetActive(won);
+    if (won) {
+        AudioManager::Instance->WinSound();
+        TrackingEvent::LogCompleteMiniGame(GameManager::MiniGameIndex(), level);
+    } else {
+        AudioManager::Instance->LoseSound();
+        TrackingEvent::LogFailMiniGame(GameManager::MiniGameIndex(), level, cp);
+    }
+}
+
+}  // namespace kv
