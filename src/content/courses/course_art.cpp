@@ -28,8 +28,9 @@ MeshPtr Shuttle(float size, float thickness, Color color) {
     MeshBuilder b;
     b.Box({size, thickness, size}, color).At({0, -thickness / 2, 0}).Patterned(Pattern::Stripes, 1.2f);
     b.Box({size - 1.2f, 0.06f, size - 1.2f}, kSnow).Bevel(0.02f);
-    b.Prism({{0, 0.9f}, {0.9f, -0.1f}, {0.35f, -0.1f}, {0.35f, -0.8f}, {-0.35f, -0.8f}, {-0.35f, -0.1f}, {-0.9f, -0.1f}},
-            0.1f, color)
+    b.Prism(
+         {{0, 0.9f}, {0.9f, -0.1f}, {0.35f, -0.1f}, {0.35f, -0.8f}, {-0.35f, -0.8f}, {-0.35f, -0.1f}, {-0.9f, -0.1f}},
+         0.1f, color)
         .Turned({90, 0, 0});
     b.Taper(0.5f, 1.2f, 0.5f, kSlate).At({0, -thickness - 0.25f, 0});
     return b.Build();
@@ -73,7 +74,8 @@ MeshPtr Rails(float width, float length, Color color) {
 MeshPtr Ladder(float width, float height) {
     MeshBuilder b;
     b.Box({0.25f, height + 0.6f, 0.3f}, kYellow).At({width / 2, 0.3f, 0}).Mirrored();
-    for (float y = 0.45f - height / 2; y < height / 2; y += 0.55f) b.Rod({-width / 2, y, 0}, {width / 2, y, 0}, 0.09f, kSnow);
+    for (float y = 0.45f - height / 2; y < height / 2; y += 0.55f)
+        b.Rod({-width / 2, y, 0}, {width / 2, y, 0}, 0.09f, kSnow);
     return b.Build();
 }
 

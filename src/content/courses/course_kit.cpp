@@ -17,6 +17,12 @@ Color CourseKit::StretchColor() const {
     return m_look.colors[(m_checkpoints.size() + m_look.colors.size() - 1) % m_look.colors.size()];
 }
 
+std::vector<Vec3> CourseKit::Route() const {
+    std::vector<Vec3> route;
+    for (const Ref<WaypointScript>& waypoint : m_waypoints) route.push_back(waypoint->Position());
+    return route;
+}
+
 Bounds CourseKit::Extent() const {
     Bounds bounds{m_cursor.position, m_cursor.position};
     for (const Ref<WaypointScript>& waypoint : m_waypoints) bounds.Include(waypoint->Position());

@@ -15,7 +15,7 @@ struct CourseLook {
     /// Each stretch between two checkpoints takes the next.
     std::vector<Color> colors{palette::kBlue, palette::kOrange, palette::kPurple, palette::kCyan,
                               palette::kPink, palette::kYellow, palette::kTeal};
-    Color deck = palette::kSnow;  ///< checkpoints and landings
+    Color deck = palette::kSnow;   ///< checkpoints and landings
     Color base = palette::kLilac;  ///< whatever holds things up
     Pattern pattern = Pattern::Tiles;
     bool islands = true;  ///< checkpoints float on a cone of rock
@@ -139,6 +139,8 @@ public:
     Object& Root() const { return m_root; }
     const std::vector<Ref<CheckPoint>>& Checkpoints() const { return m_checkpoints; }
     const std::vector<Ref<WaypointScript>>& Waypoints() const { return m_waypoints; }
+    /// Where the waypoints are, in order.
+    std::vector<Vec3> Route() const;
     /// Round the whole route.
     Bounds Extent() const;
 

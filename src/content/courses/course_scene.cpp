@@ -87,7 +87,8 @@ CourseCast PopulateCourse(Object& scene, const CourseKit& course, HC_AIManager& 
 
     std::vector<Character> bots;
     for (int number = 0; number < setup.bots; ++number) {
-        const Character& bot = bots.emplace_back(setup.makeBot ? setup.makeBot(scene, number) : AddCourseBot(scene, number));
+        const Character& bot =
+            bots.emplace_back(setup.makeBot ? setup.makeBot(scene, number) : AddCourseBot(scene, number));
         AddGravityRule(bot, setup.gravity);
         manager.m_aiList.emplace_back(bot.object.Get<AIRespawn>());
     }

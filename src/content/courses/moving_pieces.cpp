@@ -61,7 +61,8 @@ CourseKit& CourseKit::SpinningBridge(const TurningPiece& piece) {
     const Vec3 hub{0, 0, reach};
     BrinkWaypoint();
     Disc(hub + kUp * 0.04f, kHubRadius, m_look.deck);
-    CustomDoRotate& rotation = Spin(Slab(hub, {kWidth, kThickness - 0.1f, 2 * piece.radius}, StretchColor()), piece.speed);
+    CustomDoRotate& rotation =
+        Spin(Slab(hub, {kWidth, kThickness - 0.1f, 2 * piece.radius}, StretchColor()), piece.speed);
     WaitForAngle(Waypoint(hub, 0.5f), rotation, 0.45f, 0.15f);
 
     Advance({0, 0, 2 * reach});

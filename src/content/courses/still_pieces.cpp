@@ -35,7 +35,8 @@ CourseKit& CourseKit::Walk(const WalkPiece& piece) {
 CourseKit& CourseKit::Stairs(const StairsPiece& piece) {
     for (int i = 0; i < piece.count; ++i) {
         Advance({0, piece.step, piece.tread});
-        Slab({0, 0, -piece.tread / 2}, {piece.width, kThickness, piece.tread}, StretchColor().Lighter(0.25f * float(i % 2)));
+        Slab({0, 0, -piece.tread / 2}, {piece.width, kThickness, piece.tread},
+             StretchColor().Lighter(0.25f * float(i % 2)));
     }
     Waypoint({0, 0, -piece.tread}, 0.3f);
     return *this;
@@ -122,10 +123,12 @@ CourseKit& CourseKit::FadingTiles(const TilesPiece& piece) {
 CourseKit& CourseKit::GlassBridge(const GlassPiece& piece) {
     constexpr float kSize = 2.6f, kGap = 1.3f, kLane = 1.6f, kHeight = 0.25f;
     constexpr int kSafeChoices = 5;  // for each time that a bot tries the cracked pane
-    static const MeshPtr kWhole = course_art::Pane(kSize, kHeight, false), kCracked = course_art::Pane(kSize, kHeight, true);
+    static const MeshPtr kWhole = course_art::Pane(kSize, kHeight, false),
+                         kCracked = course_art::Pane(kSize, kHeight, true);
     const std::string_view rows = piece.safeSides;
     const float length = float(rows.size()) * (kSize + kGap) + kGap;
-    Place("Rails", {0, -0.2f, length / 2}).Add<MeshView>(course_art::Rails(2 * kLane + kSize + 0.3f, length, StretchColor()));
+    Place("Rails", {0, -0.2f, length / 2})
+        .Add<MeshView>(course_art::Rails(2 * kLane + kSize + 0.3f, length, StretchColor()));
 
     for (const char safeSide : rows) {
         Cross(kGap, 0);

@@ -30,9 +30,9 @@ void WireRespawn(BaseRespawn& respawn, const Character& character) {
 
 void AddShield(const Character& player) {
     static const MeshPtr kBubble = BallMesh(1.25f);
-    Object& bubble =
-        AddMesh(player.model, kBubble, {0, 0.95f, 0}, kNoRotation, {.color = palette::kCyan.WithAlpha(0.3f), .glow = 0.7f})
-            .Self();
+    Object& bubble = AddMesh(player.model, kBubble, {0, 0.95f, 0}, kNoRotation,
+                             {.color = palette::kCyan.WithAlpha(0.3f), .glow = 0.7f})
+                         .Self();
     bubble.SetActive(false);
     player.object.Add<ShieldComponent>().shieldEffect = bubble;
 }
@@ -56,8 +56,8 @@ AIRespawn& MakeWaypointBot(const Character& bot, AIFollowWaypointBehaviour& beha
 }
 
 Character AddCourseBot(Object& parent, int number) {
-    const Character bot =
-        BuildBot(parent.AddChild(Format("Bot {}", number)), {.runSpeed = feel::kRunSpeed - 0.15f * float(1 + number % 4)});
+    const Character bot = BuildBot(parent.AddChild(Format("Bot {}", number)),
+                                   {.runSpeed = feel::kRunSpeed - 0.15f * float(1 + number % 4)});
     MakeWaypointBot(bot, bot.object.Add<AIFollowWaypointBehaviour>(), number);
     return bot;
 }

@@ -23,7 +23,8 @@ MeshPtr GiftMesh() {
     MeshBuilder b;
     b.Box({0.8f, 0.7f, 0.8f}, palette::kPurple).At({0, 0.5f, 0});
     b.Box({0.92f, 0.2f, 0.92f}, palette::kLilac).At({0, 0.9f, 0});
-    for (float turn : {0.0f, 90.0f}) b.Box({0.18f, 0.88f, 0.95f}, palette::kGold).At({0, 0.59f, 0}).Turned({0, turn, 0});
+    for (float turn : {0.0f, 90.0f})
+        b.Box({0.18f, 0.88f, 0.95f}, palette::kGold).At({0, 0.59f, 0}).Turned({0, turn, 0});
     b.Ellipsoid({0.4f, 0.25f, 0.2f}, palette::kGold).At({0.18f, 1.12f, 0}).Turned({0, 0, 30}).Mirrored();
     return b.Build();
 }

@@ -1,6 +1,6 @@
+#include "content/art/backdrops.h"
 #include "content/courses/course_scene.h"
 #include "content/scenes/mode_scenes.h"
-#include "engine/render/sky.h"
 
 namespace kv {
 namespace {
@@ -8,7 +8,8 @@ namespace {
 /// Running and jumping, with little to fear.
 void LayFirstSteps(CourseKit& course) {
     course.Checkpoint({.size = 10});
-    course.Hurdles({.count = 1, .deadly = false}).SteppingStones({.count = 2, .gap = 1.4f, .size = 3.6f, .safetyNet = true});
+    course.Hurdles({.count = 1, .deadly = false})
+        .SteppingStones({.count = 2, .gap = 1.4f, .size = 3.6f, .safetyNet = true});
     course.Checkpoint({.gap = 1.4f});
     course.Stairs().SteppingStones({.count = 3, .gap = 1.7f, .rise = 0.3f, .size = 3.2f}).Checkpoint({.gap = 1.7f});
     course.Hurdles({.count = 2}).Checkpoint();
@@ -51,13 +52,14 @@ void SkyCourseScene(Object& scene) {
     LayFirstSteps(course);
     LayIntroductions(course);
     LayFinale(course);
-    scene.AddChild("Sky").Add<Sky>();
+    AddSkyBackdrop(scene, themes::kSkyIsles, course.Route());
     PopulatePlainCourse(scene, course);
 }
 
 void SkyCoursePicture(Object& model) {
     CourseKit course(model, {}, {.rotation = Yaw(-90)});
-    course.SteppingStones({.count = 2, .gap = 1.2f, .rise = 0.8f, .round = true}).Checkpoint({.gap = 1.2f, .rise = 0.8f, .size = 5});
+    course.SteppingStones({.count = 2, .gap = 1.2f, .rise = 0.8f, .round = true})
+        .Checkpoint({.gap = 1.2f, .rise = 0.8f, .size = 5});
 }
 
 }  // namespace kv

@@ -1,6 +1,6 @@
+#include "content/art/backdrops.h"
 #include "content/courses/course_scene.h"
 #include "content/scenes/mode_scenes.h"
-#include "engine/render/sky.h"
 
 namespace kv {
 namespace {
@@ -33,7 +33,7 @@ void Lay(CourseKit& course) {
 void WallWalkScene(Object& scene) {
     CourseKit course(scene, Look());
     Lay(course);
-    scene.AddChild("Sky").Add<Sky>();
+    AddSkyBackdrop(scene, themes::kSpace, course.Route());
     PopulatePlainCourse(scene, course, {.gravity = Gravity::Underfoot});
 }
 

@@ -43,8 +43,7 @@ void BaseRespawn::SetCheckPoint(const Component& checkpoint) {
 void BaseRespawn::SetCharacterPosition(Vec3 position, std::optional<Vec3> facing) {
     latestCheckPoint = position;
     const Vec3 ahead = facing.value_or(FromToRotation(Self().Up(), m_respawnUp) * Self().Forward());
-    character->Teleport(position + m_respawnUp * 0.3f,
-                        LookRotation(ProjectOnPlane(ahead, m_respawnUp), m_respawnUp));
+    character->Teleport(position + m_respawnUp * 0.3f, LookRotation(ProjectOnPlane(ahead, m_respawnUp), m_respawnUp));
     if (character->IsRunning()) brain->SetEnabled(true);
     OnPlaced();
 }

@@ -5,9 +5,9 @@
 #include "engine/render/flat_views.h"
 #include "game/ads/ads_adapter.h"
 #include "game/characters/player_data_setter.h"
+#include "game/foundation/ad_unlocks.h"
 #include "game/foundation/data_controller.h"
 #include "game/foundation/tags.h"
-#include "game/foundation/ad_unlocks.h"
 #include "game/startup/tracking_event.h"
 
 namespace kv {
@@ -26,9 +26,8 @@ void SkinZone::AssignSkin(int skinId) {
     m_skinData = skinId;
     const ShopData& skin = DataController::Instance->shopData.shopItemData.at(skinId);
     if (m_hasAdIcon) m_adIcon->SetActive(!DataController::IsSkinOwned(skinId));
-    PlayerDataSetter::AssignModel(m_skinnedMesh.Get(), skin);
-    PlayerDataSetter::AssignWingsParticle(m_wings.Get());
-    PlayerDataSetter::AssignWings(m_wings.Get(), skin);
+    PlayerDataSetter::AssignModel(m_skinnedMesh, skin);
+    PlayerDataSetter::AssignWings(m_wings, skin);
     SetWingsParticle(skin.m_wings.has_value());
 }
 

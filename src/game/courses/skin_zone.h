@@ -6,14 +6,14 @@
 namespace kv {
 
 class ArcRing;
-class MeshView;
+class JointedMeshView;
 class WingScript;
 
 /// A pad that shows a skin. Standing on it puts the skin on, for a rewarded ad if it is not owned yet.
 class SkinZone : public CharacterDetector {
 public:
     Ref<Object> m_container;  ///< carries the display, and faces the camera
-    Ref<MeshView> m_skinnedMesh;
+    Ref<JointedMeshView> m_skinnedMesh;
     Ref<WingScript> m_wings;
     std::vector<Ref<Object>> m_normalParticle;  ///< one of these shows with a plain skin
     std::vector<Ref<Object>> m_wingParticle;    ///< and one of these with a winged one
