@@ -116,7 +116,7 @@ MeshPtr Flag() {
         b.Cylinder(0.28f, 0.2f, kSlate).At({0, 0.1f, 0});
         b.Cylinder(0.07f, 3.2f, kSnow).At({0, 1.6f, 0});
         b.Ball(0.16f, kGold).At({0, 3.25f, 0});
-        b.Prism({{0, -0.5f}, {1.8f, -0.5f}, {1.5f, 0}, {1.8f, 0.5f}, {0, 0.5f}}, 0.08f, kCheckpoint)
+        b.Prism({{0, 0.5f}, {-1.8f, 0.5f}, {-1.5f, 0}, {-1.8f, -0.5f}, {0, -0.5f}}, 0.08f, kCheckpoint)
             .At({0, 2.6f, 0})
             .Glow(0.4f);
         return b.Build();

@@ -141,7 +141,7 @@ CourseKit& CourseKit::Checkpoint(const DeckPiece& piece) {
     pad.Add<MeshView>(course_art::CheckpointPad());
     Object& flag = AddMesh(pad, course_art::Flag(), {-corner - 0.5f, 0, -corner - 0.5f}).Self();
     const std::string number = m_checkpoints.empty() ? "GO" : Format("{}", m_checkpoints.size());
-    ui::AddWorldLabel(flag, {0.75f, 2.6f, -0.08f}, number, {.size = 0.75f}, ui::Facing::Fixed);
+    ui::AddWorldLabel(flag, {-0.75f, 2.6f, -0.08f}, number, {.size = 0.75f}, ui::Facing::Fixed);
 
     LayCheckpoint(checkpoint, piece);
     if (m_checkpoints.size() == 1) checkpoint.m_wp->m_waypointType = WaypointType::SPAWN;

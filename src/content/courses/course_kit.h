@@ -13,8 +13,7 @@ namespace kv {
 
 struct CourseLook {
     /// Each stretch between two checkpoints takes the next.
-    std::vector<Color> colors{palette::kBlue, palette::kOrange, palette::kPurple, palette::kCyan,
-                              palette::kPink, palette::kYellow, palette::kTeal};
+    std::vector<Color> colors{palette::kOrange, palette::kPurple, palette::kYellow, palette::kPink, palette::kMagenta};
     Color deck = palette::kSnow;   ///< checkpoints and landings
     Color base = palette::kLilac;  ///< whatever holds things up
     Pattern pattern = Pattern::Tiles;
