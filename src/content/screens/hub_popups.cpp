@@ -92,7 +92,9 @@ ShopPopup& AddShop(Object& canvas) {
 ButtonEffectLogic& FillAlert(Object& body, std::string icon, std::string text, std::string action,
                              const kit::ButtonLook& look) {
     kit::Rays(body, At(kTop, {0, 40}, {240, 240}));
-    AddIcon(body, At(kTop, {0, -10}, {140, 140}), std::move(icon), kit::kGold).Self().Add<Pulse>();
+    Icon& sign = AddIcon(body, At(kTop, {0, -10}, {140, 140}), std::move(icon), kit::kGold);
+    sign.m_outline = 0.02f;
+    sign.Self().Add<Pulse>();
     AddLabel(body, "Message", Across(kTop, -164, 84, 16), std::move(text), {.size = 32, .wrap = true});
     return kit::Button(body, std::move(action), At(kBottom, {}, {340, 88}), look);
 }

@@ -31,7 +31,7 @@ public:
         done(reviewSucceeds);
     }
     std::string PageUrl(const std::string& appIdentifier) const override {
-        return "https://store.example/apps/" + appIdentifier;
+        return "https://store.example/store/apps/details?id=" + appIdentifier;
     }
 
 private:

@@ -61,7 +61,7 @@ TEST_F(RatePromptTest, FewerThanFiveStarsOpenTheFeedbackAndLeaveTheStoreAlone) {
 }
 
 TEST_F(RatePromptTest, FiveStarsStartTheReviewOrFallBackToTheStorePage) {
-    const std::string page = "store open_url url=https://store.example/apps/games.kelvaro.app";
+    const std::string page = "store open_url url=https://store.example/store/apps/details?id=games.kelvaro.app";
     const std::tuple<bool, bool, Lines> cases[] = {
         {true, true, {"store request_review", "store launch_review"}},
         {true, false, {"store request_review", "store launch_review", page}},
