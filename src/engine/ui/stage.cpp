@@ -4,7 +4,6 @@
 
 #include "engine/render/drawing.h"
 #include "engine/render/screen.h"
-#include "engine/ui/font.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/world_label.h"
 
@@ -16,7 +15,6 @@ constexpr float kOverhang = 24;  // pixels that outlines and shadows may reach p
 }  // namespace
 
 Stage::Stage() {
-    Font::Get();
     RunIn(Phase::Input, [this] { router.Update(); });
     render::SetWorldOverlay([this](const View& view) { Paint(ListWorld(view), view.viewProjection); });
     render::SetScreenOverlay(

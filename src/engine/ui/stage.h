@@ -17,7 +17,6 @@ class WorldLabel;
 /// The UI of one run: it routes the input and draws over the scene. For the UI's own use.
 class Stage : public System {
 public:
-    /// Throws when a font is missing, so that the app ends at launch and not at its first text.
     Stage();
     ~Stage() override;
 
