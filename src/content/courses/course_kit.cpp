@@ -52,6 +52,16 @@ Object& CourseKit::Disc(Vec3 top, float radius, Color color) {
     return disc;
 }
 
+void CourseKit::AddPillar(Vec3 top, float radius) {
+    const float height = m_look.groundLevel ? At(top).y - kThickness - *m_look.groundLevel : 0;
+    if (height <= 0) return;
+    Object& pillar = Place("Pillar", top - kUp * (kThickness + height / 2));
+    MeshBuilder b;
+    b.Cylinder(radius, height, m_look.base).Sides(10).Patterned(Pattern::Bricks);
+    pillar.Add<MeshView>(b.Build());
+    pillar.Add<CylinderCollider>(radius, height);
+}
+
 Object& CourseKit::KillBlock(Vec3 foot, Vec3 size) {
     Object& block = Place("Kill Block", foot + kUp * (size.y / 2));
     block.tag = tags::kKillBlock;
@@ -109,6 +119,7 @@ CourseKit& CourseKit::Bend(float degrees) {
 CourseKit& CourseKit::Landing(const DeckPiece& piece) {
     Cross(piece.gap, piece.rise);
     Slab({0, 0, piece.size / 2}, {piece.size, kThickness, piece.size}, m_look.deck);
+    AddPillar({0, 0, piece.size / 2}, piece.size * 0.3f);
     Waypoint({0, 0, piece.size / 2});
     PassOver(piece.size);
     return *this;

@@ -18,6 +18,8 @@ struct CourseLook {
     Color base = palette::kLilac;  ///< whatever holds things up
     Pattern pattern = Pattern::Tiles;
     bool islands = true;  ///< checkpoints float on a cone of rock
+    /// Landings and stepping stones stand on pillars that reach down to this height.
+    std::optional<float> groundLevel = {};
 };
 
 // The pieces' settings, in metres and seconds. A `gap` and a `rise` lie before a piece, or before each of a row.
@@ -145,6 +147,7 @@ public:
 
 private:
     Object& PlaceWaypoint(Vec3 local, Object* carrier);
+    void AddPillar(Vec3 top, float radius);
     void Link(WaypointScript& waypoint, float spread);
     /// Moves over the gap. Bots that walk on walls would follow the brink round, so it is marked for them to jump.
     void Cross(float gap, float rise);

@@ -61,6 +61,7 @@ CourseKit& CourseKit::SteppingStones(const StonesPiece& piece) {
         } else {
             Slab(top, {piece.size, net ? kNetDepth + piece.rise * float(i + 1) : kThickness, piece.size}, color);
         }
+        AddPillar(top, piece.size * 0.3f);
         WaypointScript& stone = Waypoint(top, piece.size * 0.12f);
         if (net && i == 0) net->AddNextWaypoint(stone);
         Advance({0, 0, piece.size});

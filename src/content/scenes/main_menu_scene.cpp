@@ -1,5 +1,6 @@
 #include "content/scenes/main_menu_scene.h"
 
+#include "content/art/character_model.h"
 #include "content/art/palette.h"
 #include "content/screens/home_screen.h"
 #include "content/screens/hub.h"
@@ -8,6 +9,8 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_view.h"
 #include "engine/render/sky.h"
+#include "game/characters/player_data_setter.h"
+#include "game/foundation/data_controller.h"
 #include "game/home/home_ui_controller.h"
 
 namespace kv {
@@ -30,6 +33,23 @@ private:
         const Quat rotation = Euler(9, 0, 0);
         Self().SetPose(kLookedAt + rotation * Vec3(aside, 0, -distance), rotation);
     }
+};
+
+/// The player's character on its pedestal. It wears whatever the shop has chosen, and is glad of a change.
+class Mascot : public Component {
+public:
+    Ref<JointedMeshView> m_body;
+    Ref<Animator> m_animator;
+
+private:
+    void OnFrame() override {
+        const int skin = DataController::UserCurSkin.Get();
+        if (skin == m_skin) return;
+        PlayerDataSetter::AssignSkin(m_body, skin);
+        m_animator->CrossFade(std::exchange(m_skin, skin) < 0 ? "Wave" : "Dance", 0.2f);
+    }
+
+    int m_skin = -1;
 };
 
 void AddTree(MeshBuilder& b, Vec3 foot, float size, Color leaves) {
@@ -85,6 +105,13 @@ void MainMenuScene(Object& scene) {
         Environment{.zenith = Color::Hex(0x2f7df5), .horizon = Color::Hex(0x8fd6ff), .nadir = Color::Hex(0x8f7dff)});
     AddMesh(scene, stage);
     AddMesh(scene, distance);
+
+    Object& pedestal = scene.AddChild("Mascot", {}, Yaw(165));
+    const CharacterModel model = AddCharacterModel(pedestal);
+    model.animator.SetBool("Grounded", true);
+    auto& mascot = pedestal.Add<Mascot>();
+    mascot.m_body = model.body;
+    mascot.m_animator = model.animator;
 
     Object& camera = scene.AddChild("Camera");
     camera.Add<Camera>().m_fieldOfView = kFieldOfView;

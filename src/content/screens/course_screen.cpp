@@ -1,6 +1,7 @@
 #include "content/screens/course_screen.h"
 
 #include "game/characters/jetpack.h"
+#include "game/home/cheat_popup.h"
 
 namespace kv::kit {
 
@@ -77,6 +78,10 @@ ModeScreen AddModeScreen(GenericUIManager& screen) {
     const PlayControls controls = AddPlayControls(controlsPanel);
     Object& hud = AddBox(canvas, "Gameplay");
     const EndScreen end = AddEndScreen(canvas);
+
+    auto& layers = canvas.Add<CheatToggler>();
+    layers.m_topUI = hud.Add<Group>();
+    layers.m_deepUI = controlsPanel.Add<Group>();
 
     screen.buttonPause = PauseButton(hud);
     screen.uiDeep = controlsPanel;

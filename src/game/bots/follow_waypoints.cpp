@@ -135,6 +135,10 @@ void AIFollowWaypointBehaviour::SlapRandom() {
     if (m_slapAction->CanAbility()) m_slapAction->StartAbility();
 }
 
+void CharacterReset::OnZoneEnter(Collider& other) {
+    if (other.HasTag(tags::kDeath)) m_behaviour->ResetCharacter();
+}
+
 void SlapTrigger::OnZoneEnter(Collider& other) {
     if (other.Self().IsInside(*parrentTranform) || !(other.HasTag(tags::kPlayer) || other.HasTag(tags::kBot))) return;
     m_aiFollow->SlapRandom();

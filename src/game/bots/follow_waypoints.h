@@ -59,6 +59,15 @@ private:
     float OffsetRadius() const;
 };
 
+/// Starts its bot over when it touches something tagged as death.
+class CharacterReset : public Component {
+public:
+    Ref<AIFollowWaypointBehaviour> m_behaviour;
+
+private:
+    void OnZoneEnter(Collider& other) override;
+};
+
 /// A bot's reach. While it is armed, the first character to come into it is slapped.
 class SlapTrigger : public Component {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/character/character_brain.h"
+#include "engine/character/character_detector.h"
 
 namespace kv {
 
@@ -31,6 +32,8 @@ public:
     /// Starts over, as after a respawn.
     virtual void ResetCharacter();
     virtual void ResetAction() {}
+    /// Another character is in the way.
+    virtual void AvoidanceAction(CharacterActor& /*other*/) {}
 
     void EnterBehaviour(float dt) override;
     void UpdateBehaviour(float dt) override;
@@ -59,6 +62,17 @@ public:
 private:
     void OnCreate() override;
     void OnZoneEnter(Collider& other) override;
+};
+
+/// Tells a bot that stands on the ground of every other character that comes near.
+class PlayerDetector : public CharacterDetector {
+public:
+    Ref<ParkourAIBase> m_ai;
+
+private:
+    void ProcessEnterAction(CharacterActor& other) override {
+        if (&other != &m_ai->Actor() && m_ai->Actor().IsGrounded()) m_ai->AvoidanceAction(other);
+    }
 };
 
 enum class WanderType { AROUND, IN_BOUNDS };
