@@ -4,6 +4,7 @@
 #include "content/screens/boot_screens.h"
 #include "content/screens/rate_popup.h"
 #include "content/sound/sounds.h"
+#include "content/tables/brainrot_table.h"
 #include "content/tables/mini_games.h"
 #include "content/tables/skin_table.h"
 #include "engine/audio/audio_device.h"
@@ -32,6 +33,8 @@ Object& AddRunLong(Object& scene, std::string name) {
 void FillTables(DataController& data) {
     data.miniGameData = MiniGameTable();
     data.shopData = SkinTable();
+    data.brainrotData = BrainrotTable();
+    data.rebirthData = RebirthTable();
 }
 
 void AddSound(Object& scene) {

@@ -23,13 +23,6 @@ constexpr SlotLook kSlots[] = {
     {.center = {-386, 232}, .size = 88, .color = kOrange, .key = Key::Q, .keyName = "Q"},
 };
 
-void AddKeyHint(Node parent, std::string keyName) {
-    const float width = 18 + 11 * float(keyName.size());
-    Panel& cap =
-        AddPanel(parent, "KeyHint", At(kBottom, {0, -13}, {width, 24}), {.color = kInk.WithAlpha(0.8f), .radius = 8});
-    AddLabel(cap, "Key", Stretch(2), std::move(keyName), {.size = 16, .outline = 0});
-}
-
 Joystick& AddStick(Node hud) {
     auto& stick = AddBox(hud, "Stick", At(kBottomLeft, {}, {390, 360})).Add<Joystick>();
     Panel& base = AddPanel(
@@ -46,6 +39,13 @@ Joystick& AddStick(Node hud) {
 }
 
 }  // namespace
+
+void AddKeyHint(Node parent, std::string keyName) {
+    const float width = 18 + 11 * float(keyName.size());
+    Panel& cap =
+        AddPanel(parent, "KeyHint", At(kBottom, {0, -13}, {width, 24}), {.color = kInk.WithAlpha(0.8f), .radius = 8});
+    AddLabel(cap, "Key", Stretch(2), std::move(keyName), {.size = 16, .outline = 0});
+}
 
 Panel& ActionFace(Node hud, std::string name, Slot slot, ButtonLook look) {
     const SlotLook& place = kSlots[int(slot)];

@@ -19,6 +19,8 @@ enum class Slot {
 /// The round face of an action button, with its key's name. `look.color` and the key are the slot's.
 ui::Panel& ActionFace(ui::Node hud, std::string name, Slot slot, ButtonLook look);
 input::Key KeyOf(Slot slot);
+/// The name of a control's key, on its lower edge.
+void AddKeyHint(ui::Node parent, std::string keyName);
 
 /// `kit::ActionButton(hud, "Attack", kit::Slot::Attack, {.icon = "back_hand", .label = "SLAP"})`
 template <class T = ButtonEffectLogic>

@@ -102,6 +102,7 @@ void CharacterMotor::Gather(Vec3 motion) {
         // Loose things are shoved aside, not stumbled over.
         if (const RigidBody* body = collider->Body(); body && (body->IsDynamic() || m_actor.m_body == body))
             return true;
+        if (collider->m_letsThrough == &m_actor) return true;
         if (!collider->m_oneWay) return false;
         if (m_actor.m_notGroundedSteps > 0 && m_actor.m_droppingThrough == collider) return true;
         const auto gap = collider->WorldSolid().Nearest(capsule, 2 * reach + m_height);

@@ -24,6 +24,7 @@ class Collider : public Component {
 public:
     float m_friction = 0.6f;  ///< against dynamic bodies
     bool m_oneWay = false;    ///< characters pass through it, except from above
+    Ref<CharacterActor> m_letsThrough;  ///< one character that it does not block
     bool m_navigable = true;  ///< whether a navigation mesh is baked with it
 
     Collider& SetTrigger(bool trigger = true);

@@ -42,4 +42,23 @@ std::optional<float> ParseDecimal(std::string_view text) {
     return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
+std::string ToUpper(std::string text) {
+    // Small letters whose capitals lie a fixed distance before them, and take as many bytes.
+    struct Letters {
+        int first, last, distance;
+    };
+    constexpr Letters kTwoByteLetters[] = {{0xE0, 0xF6, 32}, {0xF8, 0xFE, 32}, {0x3B1, 0x3C1, 32}, {0x3C3, 0x3CB, 32}, {0x430, 0x44F, 32}, {0x450, 0x45F, 80}};
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] >= 'a' && text[i] <= 'z') text[i] = char(text[i] - 'a' + 'A');
+        if ((text[i] & 0xE0) != 0xC0 || (text[i + 1] & 0xC0) != 0x80) continue;
+        const int letter = (text[i] & 0x1F) << 6 | (text[i + 1] & 0x3F);
+        for (const auto [first, last, distance] : kTwoByteLetters) {
+            if (letter < first || letter > last) continue;
+            text[i] = char(0xC0 | (letter - distance) >> 6);
+            text[i + 1] = char(0x80 | ((letter - distance) & 0x3F));
+        }
+    }
+    return text;
+}
+
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,5 +17,8 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
 /// The decimal mark is the point, whatever the device's culture. Versions are read this way, so 1.10 is below 1.9.
 std::optional<float> ParseDecimal(std::string_view text);
+
+/// UTF-8 with its common Latin, Greek and Cyrillic letters in capitals.
+std::string ToUpper(std::string text);
 
 }  // namespace kv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace kv {
+
+/// Opens the base mode, times its rating prompt and ad breaks, and notes when the player leaves.
+class BrainrotGameManager : public Component {
+private:
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDeactivated() override;
+    void OnAppPause(bool paused) override;
+    Routine Open();
+
+    int noInterDuration = 0;  ///< seconds until the rating prompt; 0 once that has passed
+    float noInterTimer = 0;
+    bool on_off_ads_break = false;
+    int ads_break_capping_time = 0;  ///< seconds
+    float ads_break_timer = 0;
+};
+
+}  // namespace kv
