@@ -21,7 +21,7 @@ using namespace palette;
 
 namespace {
 
-constexpr float kDoorWidth = 8, kDoorHeight = 4.2f;
+constexpr float kDoorWidth = 8, kDoorHeight = 6;  // the camera passes under the sign
 constexpr float kWallHeight = 1.2f, kRailHeight = 2.9f;
 constexpr float kBarrierHeight = 30;  // above any boosted jump
 constexpr float kTerraceFront = -13, kTerraceHeight = 2.4f;
@@ -43,12 +43,16 @@ public:
     /// A low wall along X or Z with railings on it. They stop characters but not the camera.
     void Fence(Vec3 from, Vec3 to, Color color) {
         const Vec3 middle = (from + to) / 2.0f, run = glm::abs(to - from);
-        Block(run + Vec3{0.5f, kWallHeight, 0.5f}, middle + kUp * (kWallHeight / 2), color).Patterned(Pattern::Bricks, 1.2f);
-        m_root.Add<BoxCollider>(run + Vec3{0.5f, kBarrierHeight, 0.5f}, middle + kUp * (kBarrierHeight / 2)).SetLayer(PhysicsLayer::Barrier);
+        Block(run + Vec3{0.5f, kWallHeight, 0.5f}, middle + kUp * (kWallHeight / 2), color)
+            .Patterned(Pattern::Bricks, 1.2f);
+        m_root.Add<BoxCollider>(run + Vec3{0.5f, kBarrierHeight, 0.5f}, middle + kUp * (kBarrierHeight / 2))
+            .SetLayer(PhysicsLayer::Barrier);
         Box(run + Vec3(0.2f), kSnow).Bevel(0).At(middle + kUp * kRailHeight);
         const int gaps = int(std::round(Length(run) / 1.5f));
         for (int i = 0; i <= gaps; ++i) {
-            Box({0.13f, kRailHeight - kWallHeight, 0.13f}, kSnow).Bevel(0).At(Lerp(from, to, float(i) / float(gaps)) + kUp * ((kRailHeight + kWallHeight) / 2));
+            Box({0.13f, kRailHeight - kWallHeight, 0.13f}, kSnow)
+                .Bevel(0)
+                .At(Lerp(from, to, float(i) / float(gaps)) + kUp * ((kRailHeight + kWallHeight) / 2));
         }
     }
 
@@ -68,7 +72,8 @@ MeshPtr PadlockMesh() {
 }
 
 ui::WorldLabel& AddCaption(Object& parent, Vec3 at, std::string text, float size, Color color = kWhite) {
-    ui::WorldLabel& label = ui::AddWorldLabel(parent, at, std::move(text), {.size = size, .color = color, .outline = 0.13f});
+    ui::WorldLabel& label =
+        ui::AddWorldLabel(parent, at, std::move(text), {.size = size, .color = color, .outline = 0.13f});
     label.m_range = kSlotLabelRange;
     return label;
 }
@@ -94,7 +99,9 @@ MeshView& DressSlot(BaseSlot& slot, Color color) {
     return button;
 }
 
-Collider& AddPlateTrigger(Object& slot) { return slot.Add<BoxCollider>(Vec3{1.8f, 1, 1.3f}, Vec3{0, 0.5f, 0}).SetTrigger(); }
+Collider& AddPlateTrigger(Object& slot) {
+    return slot.Add<BoxCollider>(Vec3{1.8f, 1, 1.3f}, Vec3{0, 0.5f, 0}).SetTrigger();
+}
 
 BaseSlot& AddSlot(Object& parent, Vec3 plate, float facing, Color color) {
     auto& slot = parent.AddChild("Slot", plate, Yaw(facing)).Add<BaseSlot>();
@@ -154,20 +161,25 @@ void AddLockPad(BaseManager& base, Vec3 at, BaseOwner owner) {
 
 void AddDoor(BaseManager& base, BaseOwner owner) {
     Object& barrier = base.Self().AddChild("Barrier", {0, 0, kFront});
-    base.lockedCollider.emplace_back(barrier.Add<BoxCollider>(Vec3{kDoorWidth, kBarrierHeight, 0.4f}, kUp * (kBarrierHeight / 2)).SetLayer(PhysicsLayer::Barrier));
+    base.lockedCollider.emplace_back(
+        barrier.Add<BoxCollider>(Vec3{kDoorWidth, kBarrierHeight, 0.4f}, kUp * (kBarrierHeight / 2))
+            .SetLayer(PhysicsLayer::Barrier));
     barrier.SetActive(false);
 
     static const MeshPtr kLasers = [] {
         MeshBuilder b;
-        for (float x = 0.4f; x < kDoorWidth / 2; x += 0.8f) b.Cylinder(0.06f, kDoorHeight, kDanger).Sides(6).Glow().At({x, kDoorHeight / 2, 0}).Mirrored();
+        for (float x = 0.4f; x < kDoorWidth / 2; x += 0.8f)
+            b.Cylinder(0.06f, kDoorHeight, kDanger).Sides(6).Glow().At({x, kDoorHeight / 2, 0}).Mirrored();
         return b.Build();
     }();
     MeshView& lasers = AddMesh(base.Self(), kLasers, {0, 0, kFront});
     lasers.m_castsShadow = false;
     Object& display = lasers.Self();
     base.lockedDisplay.emplace_back(display);
-    base.lockedTimerText.emplace_back(ui::AddWorldLabel(display, {0, 3.2f, 0.9f}, "", {.size = 1.1f, .outline = 0.14f}));
-    base.lockedTimerText.emplace_back(AddCaption(display, base.m_computer->LocalPosition() + Vec3{0, 2.2f, -kFront}, "", 0.8f, kCoral));
+    base.lockedTimerText.emplace_back(
+        ui::AddWorldLabel(display, {0, 3.2f, 0.9f}, "", {.size = 1.1f, .outline = 0.14f}));
+    base.lockedTimerText.emplace_back(
+        AddCaption(display, base.m_computer->LocalPosition() + Vec3{0, 2.2f, -kFront}, "", 0.8f, kCoral));
     display.SetActive(false);
     if (owner == BaseOwner::Player) return;
 
@@ -194,7 +206,10 @@ void AddGate(BaseManager& base, Masonry& masonry, Color color) {
 
 void AddYard(Masonry& masonry, Color color) {
     const float depth = kFront - kTerraceFront, middle = (kFront + kTerraceFront) / 2;
-    masonry.Box({2 * kHalfWidth, 0.2f, depth}, color.Lighter(0.72f)).Bevel(0).Patterned(Pattern::Checker, 4).At({0, -0.07f, middle});
+    masonry.Box({2 * kHalfWidth, 0.2f, depth}, color.Lighter(0.72f))
+        .Bevel(0)
+        .Patterned(Pattern::Checker, 4)
+        .At({0, -0.07f, middle});
     for (const float side : {-1.f, 1.f}) {
         const float x = side * kHalfWidth;
         masonry.Fence({x, 0, kFront}, {x, 0, kTerraceFront}, color);
@@ -208,17 +223,25 @@ void AddYard(Masonry& masonry, Color color) {
 void AddTerrace(BaseManager& base, Masonry& masonry, Color color) {
     Object& root = base.Self();
     const float depth = kTerraceFront - kBack, middle = (kTerraceFront + kBack) / 2;
-    masonry.Block({2 * kHalfWidth + 0.5f, kTerraceHeight, depth + 0.25f}, {0, kTerraceHeight / 2, middle - 0.125f}, color.Lighter(0.35f)).Patterned(Pattern::Bricks, 1.2f);
+    masonry
+        .Block({2 * kHalfWidth + 0.5f, kTerraceHeight, depth + 0.25f}, {0, kTerraceHeight / 2, middle - 0.125f},
+               color.Lighter(0.35f))
+        .Patterned(Pattern::Bricks, 1.2f);
     const float run = kRampFoot - kTerraceFront;
     const Vec3 rampMiddle{0, kTerraceHeight / 2, kRampFoot - run / 2};
-    masonry.Wedge({kRampWidth, kTerraceHeight, run}, kSnow).Patterned(Pattern::Planks).Turned({0, 180, 0}).At(rampMiddle);
+    masonry.Wedge({kRampWidth, kTerraceHeight, run}, kSnow)
+        .Patterned(Pattern::Planks)
+        .Turned({0, 180, 0})
+        .At(rampMiddle);
     root.AddChild("Ramp", rampMiddle, Euler(Degrees(std::atan2(kTerraceHeight, run)), 0, 0))
         .Add<BoxCollider>(Vec3{kRampWidth, 2, std::hypot(run, kTerraceHeight)}, -kUp);
 
     Object& blocker = root.AddChild("Blocker", {0, kTerraceHeight, kTerraceFront});
-    blocker.Add<BoxCollider>(Vec3{2 * kHalfWidth, kBarrierHeight, 0.4f}, Vec3{0, kBarrierHeight / 2, -0.2f}).SetLayer(PhysicsLayer::Barrier);
+    blocker.Add<BoxCollider>(Vec3{2 * kHalfWidth, kBarrierHeight, 0.4f}, Vec3{0, kBarrierHeight / 2, -0.2f})
+        .SetLayer(PhysicsLayer::Barrier);
     MeshBuilder boards;
-    for (const float y : {0.5f, 1.2f}) boards.Box({2 * kHalfWidth, 0.35f, 0.15f}, kOrange).Patterned(Pattern::Stripes).At({0, y, -0.2f});
+    for (const float y : {0.5f, 1.2f})
+        boards.Box({2 * kHalfWidth, 0.35f, 0.15f}, kOrange).Patterned(Pattern::Stripes).At({0, y, -0.2f});
     for (const float x : {2.2f, 5.5f}) boards.Box({0.25f, 1.6f, 0.25f}, kSnow).At({x, 0.8f, -0.2f}).Mirrored();
     boards.Add(PadlockMesh()).At({0, 0.9f, 0});
     AddMesh(blocker, boards.Build());
@@ -226,7 +249,10 @@ void AddTerrace(BaseManager& base, Masonry& masonry, Color color) {
 
     Object& floor = root.AddChild("Second Floor", {0, kTerraceHeight, 0});
     MeshBuilder trimmings;
-    trimmings.Box({2 * kHalfWidth - 0.6f, 0.06f, depth - 0.6f}, color.Lighter(0.72f)).Bevel(0).Patterned(Pattern::Checker, 4).At({0, 0, middle});
+    trimmings.Box({2 * kHalfWidth - 0.6f, 0.06f, depth - 0.6f}, color.Lighter(0.72f))
+        .Bevel(0)
+        .Patterned(Pattern::Checker, 4)
+        .At({0, 0, middle});
     trimmings.Add(scenery::Balloons(1)).At({kHalfWidth, kWallHeight, kTerraceFront}).Mirrored();
     AddMesh(floor, trimmings.Build());
     for (int i = 0; i < kTerraceSlots; ++i) {
@@ -240,7 +266,8 @@ void AddTerrace(BaseManager& base, Masonry& masonry, Color color) {
 void AddInfoTrigger(BaseManager& base) {
     Object& volume = base.Self().AddChild("Inside");
     const auto add = [&](float front, float back) -> Collider& {
-        return volume.Add<BoxCollider>(Vec3{2 * kHalfWidth - 1, 12, front - back}, Vec3{0, 6, (front + back) / 2}).SetTrigger();
+        return volume.Add<BoxCollider>(Vec3{2 * kHalfWidth - 1, 12, front - back}, Vec3{0, 6, (front + back) / 2})
+            .SetTrigger();
     };
     add(kFront - 0.7f, kTerraceFront);
     base.m_baseInfoTrigger = volume.Add<BaseInfoTrigger>();

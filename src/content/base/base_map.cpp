@@ -28,7 +28,7 @@ struct Plot {
     float row;
     Color color;
 };
-constexpr Plot kPlots[] = {{-1, 0, kBlue},  {1, 0, kCoral}, {-1, -1, kPurple},
+constexpr Plot kPlots[] = {{-1, 0, kBlue},   {1, 0, kCoral}, {-1, -1, kPurple},
                            {1, -1, kOrange}, {-1, 1, kPink}, {1, 1, kTeal}};
 
 /// At that place, turned towards the belt.
@@ -38,22 +38,30 @@ void AddHedge(Object& map, MeshBuilder& mesh, Vec3 center, Vec2 size) {
     constexpr float kHeight = 1.5f, kBarrierHeight = 30;
     mesh.Box({size.x, kHeight, size.y}, kForest).Bevel(0.35f).Patterned(Pattern::Dots).At(center + kUp * (kHeight / 2));
     map.Add<BoxCollider>(Vec3{size.x, kHeight, size.y}, center + kUp * (kHeight / 2));
-    map.Add<BoxCollider>(Vec3{size.x, kBarrierHeight, size.y}, center + kUp * (kBarrierHeight / 2)).SetLayer(PhysicsLayer::Barrier);
+    map.Add<BoxCollider>(Vec3{size.x, kBarrierHeight, size.y}, center + kUp * (kBarrierHeight / 2))
+        .SetLayer(PhysicsLayer::Barrier);
 }
 
 void AddStreet(Object& map) {
     const Theme& theme = themes::kMeadow;
     map.Add<BoxCollider>(Vec3{2 * kHalfWidth, 2, 2 * kStreetHalfLength + 2}, -kUp);
     MeshBuilder b;
-    b.Box({2 * kStreetHalfWidth - 5, 0.2f, 2 * kStreetHalfLength}, kSand).Bevel(0).Patterned(Pattern::Tiles, 2).At({0, -0.09f, 0});
+    b.Box({2 * kStreetHalfWidth - 5, 0.2f, 2 * kStreetHalfLength}, kSand)
+        .Bevel(0)
+        .Patterned(Pattern::Tiles, 2)
+        .At({0, -0.09f, 0});
     for (const float side : {-1.f, 1.f}) {
         for (const float row : {-1.f, 0.f, 1.f}) {
-            b.Box({2.5f, 0.2f, 8}, kSand).Bevel(0).Patterned(Pattern::Tiles, 2).At({side * (kStreetHalfWidth - 1.25f), -0.09f, row * kBasePitch});
+            b.Box({2.5f, 0.2f, 8}, kSand)
+                .Bevel(0)
+                .Patterned(Pattern::Tiles, 2)
+                .At({side * (kStreetHalfWidth - 1.25f), -0.09f, row * kBasePitch});
         }
         AddHedge(map, b, {0, 0, side * kStreetHalfLength}, {2 * kStreetHalfWidth + 2, 1.2f});
         for (const float end : {-1.f, 1.f}) {
             const float edge = kBasePitch + base_size::kHalfWidth;
-            AddHedge(map, b, {side * (kStreetHalfWidth + 0.4f), 0, end * (edge + kStreetHalfLength) / 2}, {1.2f, kStreetHalfLength - edge});
+            AddHedge(map, b, {side * (kStreetHalfWidth + 0.4f), 0, end * (edge + kStreetHalfLength) / 2},
+                     {1.2f, kStreetHalfLength - edge});
 
             const Vec3 nook{side * (kStreetHalfWidth + kNookDepth), 0, end * kBasePitch / 2};
             AddHedge(map, b, nook, {1.2f, kBasePitch - 2 * base_size::kHalfWidth});
@@ -106,7 +114,10 @@ BrainrotSpawnerManager& AddConveyor(Object& map) {
     AddMesh(root, BoxMesh({kBeltWidth, 2 * kBeltHeight, 2 * kBeltHalfLength}), {}, kNoRotation,
             {.color = kMagenta, .pattern = Pattern::Checker, .patternSize = kBeltWidth, .scroll = {0, -0.6f}});
     MeshBuilder rails;
-    rails.Box({0.35f, 0.4f, 2 * kBeltHalfLength}, kYellow).Patterned(Pattern::Stripes).At({kBeltWidth / 2 + 0.15f, 0, 0}).Mirrored();
+    rails.Box({0.35f, 0.4f, 2 * kBeltHalfLength}, kYellow)
+        .Patterned(Pattern::Stripes)
+        .At({kBeltWidth / 2 + 0.15f, 0, 0})
+        .Mirrored();
     AddMesh(root, rails.Build());
     root.Add<BoxCollider>(Vec3{kBeltWidth + 0.6f, 2 * kBeltHeight, 2 * kBeltHalfLength});
     AddTunnel(root.AddChild("Entrance", {0, 0, -kBeltHalfLength}), kPurple);
@@ -124,7 +135,8 @@ FreeSpots FindFreeSpots() {
     constexpr float kNookX = kStreetHalfWidth + 3, kNookZ = kBasePitch / 2, kKerbX = kStreetHalfWidth - 2.4f;
     return {
         .stalls = {Spot(-kNookX, -kNookZ), Spot(-kNookX, kNookZ)},
-        .weaponDisplay = {Spot(kNookX - 1, -kNookZ - 1.85f), Spot(kNookX - 1, -kNookZ + 1.85f), Spot(kNookX - 1, kNookZ - 1.85f), Spot(kNookX - 1, kNookZ + 1.85f)},
+        .weaponDisplay = {Spot(kNookX - 1, -kNookZ - 1.85f), Spot(kNookX - 1, -kNookZ + 1.85f),
+                          Spot(kNookX - 1, kNookZ - 1.85f), Spot(kNookX - 1, kNookZ + 1.85f)},
         .adZones = {Spot(-kKerbX, 7), Spot(kKerbX, -7), Spot(-kKerbX, -19), Spot(kKerbX, 19)},
         .skinPads = {Spot(-9, -38), Spot(9, -38), Spot(-9, 38), Spot(9, 38)},
         .luckyBlocks = {Spot(-6.5f, 15), Spot(6.5f, -13), Spot(-6.5f, -15), Spot(6.5f, 13)},
@@ -144,7 +156,8 @@ BaseMap AddBaseMap(Object& scene) {
         map.beltSpots.emplace_back(root.AddChild("Belt Spot", {plot.side * 3.2f, 0, plot.row * kBasePitch}));
     }
     root.Add<NavSurface>();
-    AddLandBackdrop(scene, themes::kMeadow, {{-kHalfWidth, 0, -kStreetHalfLength - 1}, {kHalfWidth, 8, kStreetHalfLength + 1}});
+    AddLandBackdrop(scene, themes::kMeadow,
+                    {{-kHalfWidth, 0, -kStreetHalfLength - 1}, {kHalfWidth, 8, kStreetHalfLength + 1}});
     return map;
 }
 

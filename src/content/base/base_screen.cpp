@@ -24,7 +24,10 @@ void AddCash(UIGamePlay& gamePlay) {
     gamePlay.moneyText->SetColor(kCash);
     Object& notices = AddColumn(gamePlay, "Notices", At(kTopRight, {-122, -96}, {220, 190}), 0, kTop);
     for (int i = 0; i < kMoneyNotices; ++i) {
-        Object& notice = gamePlay.txtNotifies.emplace_back(AddLabel(notices, "Notice", Sized({220, 46}), "", {.size = 42, .outline = 0.12f}))->Self();
+        Object& notice =
+            gamePlay.txtNotifies
+                .emplace_back(AddLabel(notices, "Notice", Sized({220, 46}), "", {.size = 42, .outline = 0.12f}))
+                ->Self();
         notice.Add<PopIn>(0.3f);
         notice.SetActive(false);
     }
@@ -62,16 +65,21 @@ void AddContextButton(UIController& controller, WaypointMarker& marker) {
     interact.adsIcon = AdMark(button);
     AddKeyHint(button, "E");
     interact.changed.Listen(button, [&button](ButtonInteractType type) {
-        button.Get<Panel>().SetColor(type == ButtonInteractType::Buy ? kGreen : type == ButtonInteractType::Sell ? kOrange : kRed);
+        button.Get<Panel>().SetColor(type == ButtonInteractType::Buy    ? kGreen
+                                     : type == ButtonInteractType::Sell ? kOrange
+                                                                        : kRed);
     });
     controller._buttonInteract = interact;
 }
 
 RenamePopup& AddRenamePopup(Object& canvas) {
-    auto [popup, body] = Popup<RenamePopup>(canvas, "Rename", {.title = "NAME YOUR BASE", .size = {660, 400}, .accent = kBlue, .closable = false});
-    AddLabel(body, "Welcome", Across(kTop, -4, 84), "Buy brainrots, earn cash,\nand steal from your rivals!", {.size = 32});
+    auto [popup, body] = Popup<RenamePopup>(
+        canvas, "Rename", {.title = "NAME YOUR BASE", .size = {660, 400}, .accent = kBlue, .closable = false});
+    AddLabel(body, "Welcome", Across(kTop, -4, 84), "Buy brainrots, earn cash,\nand steal from your rivals!",
+             {.size = 32});
     popup.tmpInputField = kit::TextField(body, "BaseName", At(kCenter, {0, 4}, {480, 76}), "Type your name");
-    popup.buttonSubmit = kit::Button(body, "Submit", At(kBottom, {}, {260, 84}), {.icon = "check", .label = "LET'S GO"});
+    popup.buttonSubmit =
+        kit::Button(body, "Submit", At(kBottom, {}, {260, 84}), {.icon = "check", .label = "LET'S GO"});
     return popup;
 }
 
@@ -80,12 +88,14 @@ FreeMoneyPopup& AddFreeMoneyPopup(Object& canvas) {
     Rays(body, At(kTop, {0, 60}, {280, 280}));
     AddIcon(body, At(kTop, {0, -5}, {150, 150}), "payments", kCash).Self().Add<Pulse>();
     popup._textReward = AddLabel(body, "Reward", Across(kTop, -170, 80), "", {.size = 76, .color = kCash});
-    popup.buttonReward = kit::Button(body, "GetCash", At(kBottom, {}, {300, 84}), {.color = kOrange, .icon = "redeem", .label = "GET IT", .ad = true});
+    popup.buttonReward = kit::Button(body, "GetCash", At(kBottom, {}, {300, 84}),
+                                     {.color = kOrange, .icon = "redeem", .label = "GET IT", .ad = true});
     return popup;
 }
 
 void AddTile(Object& root, Vec2 size) {
-    root.Add<Panel>(Sized(size), PanelStyle{.color = Color::Hex(0x7C97F5), .radius = 16, .gradient = 0.3f, .outline = 3});
+    root.Add<Panel>(Sized(size),
+                    PanelStyle{.color = Color::Hex(0x7C97F5), .radius = 16, .gradient = 0.3f, .outline = 3});
 }
 
 void BuildCollectionItem(Object& root) {
@@ -98,14 +108,18 @@ void BuildCollectionItem(Object& root) {
 }
 
 CollectionPopup& AddCollectionPopup(Object& canvas) {
-    auto [popup, body] = Popup<CollectionPopup>(canvas, "CollectionPopup", {.title = "COLLECTION", .size = {1130, 540}, .accent = kPink});
+    auto [popup, body] = Popup<CollectionPopup>(canvas, "CollectionPopup",
+                                                {.title = "COLLECTION", .size = {1130, 540}, .accent = kPink});
     Object& tabs = AddColumn(body, "Tabs", At(kMidLeft, {}, {170, 450}), 14);
     constexpr Color kTabColors[kMutationCount] = {kSlate, kGold, kBlue, kPurple, kRed};
     for (int tab = 0; tab < kMutationCount; ++tab) {
         const char* name = NameOf(Brainrot_Mutation(tab));
-        popup.mutationButton[tab] = kit::Button(tabs, name, Sized({164, 76}), {.color = kTabColors[tab], .label = name});
+        popup.mutationButton[tab] =
+            kit::Button(tabs, name, Sized({164, 76}), {.color = kTabColors[tab], .label = name});
     }
-    popup.m_tabMark = AddPanel(*popup.mutationButton[0], "Chosen", Stretch(-6), {.color = kClear, .radius = 26, .outline = 5, .outlineColor = kWhite}).Self();
+    popup.m_tabMark = AddPanel(*popup.mutationButton[0], "Chosen", Stretch(-6),
+                               {.color = kClear, .radius = 26, .outline = 5, .outlineColor = kWhite})
+                          .Self();
     popup.scrollRect = List(body, "Brainrots", Stretch({.left = 186}), Flow::Grid);
     popup.brainrotItem = BuildCollectionItem;
     return popup;
@@ -120,7 +134,8 @@ void BuildRebirthItem(Object& root) {
 }
 
 RebirthPopup& AddRebirthPopup(Object& canvas) {
-    auto [popup, body] = Popup<RebirthPopup>(canvas, "RebirthPopup", {.title = "REBIRTH", .size = {940, 530}, .accent = kPurple});
+    auto [popup, body] =
+        Popup<RebirthPopup>(canvas, "RebirthPopup", {.title = "REBIRTH", .size = {940, 530}, .accent = kPurple});
     Object& offer = AddBox(body, "Offer", Stretch({.bottom = 96}));
     Panel& needs = Well(offer, "Needs", At(kTopLeft, {}, {520, 296}));
     AddLabel(needs, "Heading", Across(kTop, -10, 40), "YOU NEED", {.size = 32, .color = kGold});
@@ -132,18 +147,24 @@ RebirthPopup& AddRebirthPopup(Object& canvas) {
 
     Panel& gains = Well(offer, "Gains", At(kTopRight, {}, {348, 296}));
     AddLabel(gains, "Heading", Across(kTop, -10, 40), "YOU GET", {.size = 32, .color = kGold});
-    constexpr std::pair<const char*, const char*> kGains[] = {{"trending_up", "Income"}, {"payments", "Start cash"}, {"lock", "Lock time"}};
+    constexpr std::pair<const char*, const char*> kGains[] = {
+        {"trending_up", "Income"}, {"payments", "Start cash"}, {"lock", "Lock time"}};
     for (int i = 0; i < 3; ++i) {
         Object& row = AddBox(gains, "Gain", Across(kTop, -62 - 74 * float(i), 64, 16));
         AddIcon(row, At(kMidLeft, {}, {48, 48}), kGains[i].first, kGold);
         AddLabel(row, "What", At(kMidLeft, {56, 0}, {140, 40}), kGains[i].second, {.size = 26, .align = Align::Left});
-        popup.baseItemText[i] = AddLabel(row, "Value", At(kMidRight, {}, {116, 46}), "", {.size = 36, .color = kCash, .align = Align::Right});
+        popup.baseItemText[i] = AddLabel(row, "Value", At(kMidRight, {}, {116, 46}), "",
+                                         {.size = 36, .color = kCash, .align = Align::Right});
     }
-    AddLabel(offer, "Warning", Across(kBottom, 6, 32), "You start again: your cash and brainrots are gone!", {.size = 26});
+    AddLabel(offer, "Warning", Across(kBottom, 6, 32), "You start again: your cash and brainrots are gone!",
+             {.size = 26});
     popup.m_offer = offer;
-    popup.m_allDone = AddLabel(body, "AllDone", Stretch({.bottom = 96}), "You have reached the last rebirth!", {.size = 44, .color = kGold}).Self();
+    popup.m_allDone = AddLabel(body, "AllDone", Stretch({.bottom = 96}), "You have reached the last rebirth!",
+                               {.size = 44, .color = kGold})
+                          .Self();
 
-    popup.buttonReborn = kit::Button(body, "Reborn", At(kBottom, {}, {320, 84}), {.icon = "autorenew", .label = "REBIRTH"});
+    popup.buttonReborn =
+        kit::Button(body, "Reborn", At(kBottom, {}, {320, 84}), {.icon = "autorenew", .label = "REBIRTH"});
     popup.rebornButtonImage = popup.buttonReborn->Get<Panel>();
     popup.rebornColor = {kSlate, kGreen};
     return popup;

@@ -14,7 +14,8 @@ using namespace kit;
 
 namespace {
 
-constexpr const char* kTasks[kTutorialTaskCount] = {"Buy a brainrot", "Lock your base", "Collect your cash", "Steal a brainrot"};
+constexpr const char* kTasks[kTutorialTaskCount] = {"Buy a brainrot", "Lock your base", "Collect your cash",
+                                                    "Steal a brainrot"};
 
 /// A bobbing speech bubble with an icon below it.
 Object& AddHint(Object& parent, const char* name, Vec2 anchor, Vec2 offset, const char* text, const char* icon) {
@@ -28,14 +29,17 @@ Object& AddHint(Object& parent, const char* name, Vec2 anchor, Vec2 offset, cons
 }
 
 void AddChecklist(UITutorial& tutorial) {
-    Panel& panel = AddPanel(tutorial, "Checklist", At(kTop, {-30, 0}, {384, 115}), {.color = kInk.WithAlpha(0.62f), .radius = 22});
+    Panel& panel =
+        AddPanel(tutorial, "Checklist", At(kTop, {-30, 0}, {384, 115}), {.color = kInk.WithAlpha(0.62f), .radius = 22});
     tutorial.tutorialListRect = panel;
-    AddLabel(panel, "Heading", At(kTopLeft, {20, -10}, {200, 40}), "TO DO", {.size = 32, .color = kGold, .align = Align::Left});
+    AddLabel(panel, "Heading", At(kTopLeft, {20, -10}, {200, 40}), "TO DO",
+             {.size = 32, .color = kGold, .align = Align::Left});
 
     Object& lines = AddColumn(panel, "Tasks", Stretch({10, 60, 10, 8}), 4, kTop);
     lines.Get<Widget>().m_clipsChildren = true;
     for (int task = 0; task < kTutorialTaskCount; ++task) {
-        Panel& line = AddPanel(lines, kTasks[task], Sized({364, 43}), {.color = kWindow, .radius = 14, .gradient = 0.2f});
+        Panel& line =
+            AddPanel(lines, kTasks[task], Sized({364, 43}), {.color = kWindow, .radius = 14, .gradient = 0.2f});
         AddLabel(line, "Text", Stretch({50, 2, 10, 2}), kTasks[task], {.size = 28, .align = Align::Left});
         Panel& box = AddPanel(line, "Box", At(kMidLeft, {10, 0}, {30, 30}), {.radius = kRound, .outline = 3});
         Panel& tick = AddPanel(box, "Tick", Stretch(3), {.color = kGreen, .radius = kRound});
@@ -57,7 +61,9 @@ Object& AddPointer(Object& parent, Vec3 position) {
     b.Cone(0.5f, 0.7f, palette::kYellow).Glow(0.5f).Turned({180, 0, 0});
     b.Cylinder(0.2f, 0.6f, palette::kYellow).Glow(0.5f).At({0, 0.6f, 0});
     Object& pointer = parent.AddChild("Pointer", position);
-    tween::MoveLocalY(AddMesh(pointer, b.Build(), {0, 2.4f, 0}).Self(), 3, 0.5f).SetEase(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
+    tween::MoveLocalY(AddMesh(pointer, b.Build(), {0, 2.4f, 0}).Self(), 3, 0.5f)
+        .SetEase(Ease::InOutSine)
+        .Loops(kForever, Loop::Yoyo);
     pointer.SetActive(false);
     return pointer;
 }
@@ -66,9 +72,11 @@ Object& AddPointer(Object& parent, Vec3 position) {
 
 void AddBaseTutorial(Object& scene, const BaseScreen& screen, Object& lockPad) {
     auto& panels = AddBox(screen.hud, "Tutorial").Add<UITutorial>();
-    panels.tutorialMoving = AddHint(panels.Self(), "MovingHint", kBottomLeft, {30, 285}, "Use the stick to run", "arrow_downward");
+    panels.tutorialMoving =
+        AddHint(panels.Self(), "MovingHint", kBottomLeft, {30, 285}, "Use the stick to run", "arrow_downward");
     panels.tutorialRotate = AddHint(panels.Self(), "RotateHint", kCenter, {250, 110}, "Drag to look around", "swipe");
-    panels.tutorialSwap = AddHint(panels.Self(), "SwapHint", kBottomRight, {-221, 285}, "Tap to swap your item", "arrow_downward");
+    panels.tutorialSwap =
+        AddHint(panels.Self(), "SwapHint", kBottomRight, {-221, 285}, "Tap to swap your item", "arrow_downward");
     AddChecklist(panels);
 
     Object& root = scene.AddChild("Tutorial");

@@ -61,7 +61,8 @@ void Glide(Posture& p, float time, const Animator&) {
 
 std::shared_ptr<const AnimationSet> AnimationsOf(Gait gait) {
     const auto make = [](auto moving) {
-        return std::make_shared<const AnimationSet>(AnimationSet{.states = {{.name = "Idle", .pose = Idle}, {.name = "Moving", .pose = moving}}});
+        return std::make_shared<const AnimationSet>(
+            AnimationSet{.states = {{.name = "Idle", .pose = Idle}, {.name = "Moving", .pose = moving}}});
     };
     static const std::array kSets{make(Waddle), make(Hop), make(Glide)};
     return kSets[size_t(gait)];
@@ -78,7 +79,8 @@ void AddLabels(BrainrotLook& look, const BrainrotKind& kind, float height) {
     look.statsBrainrot = labels;
     look.priceText = add(0.2f, "", {.size = 0.46f, .color = palette::kLime});
     look.profitText = add(0.58f, "", {.size = 0.34f, .color = palette::kYellow});
-    add(0.9f, RarityText(kind.rarity), {.size = 0.3f, .color = TextColorOf(kind.rarity), .outlineColor = TextRimOf(kind.rarity)});
+    add(0.9f, RarityText(kind.rarity),
+        {.size = 0.3f, .color = TextColorOf(kind.rarity), .outlineColor = TextRimOf(kind.rarity)});
     add(1.26f, kind.name, {.size = 0.38f});
     look.mutationText = add(1.62f, "", {.size = 0.34f});
 }
@@ -116,7 +118,7 @@ void BuildBrainrot(Object& root, int id, const BrainrotKind& kind, const MeshPtr
     effects::Emitters rainbow = effects::Aura(kWhite, 0.9f);
     for (Emitter& emitter : rainbow) emitter.colors.assign(palette::kRainbow.begin(), palette::kRainbow.end());
     look.m_rainbow = AddParticles(root, rainbow);
-    AddLabels(look, kind, body->Bounds().max.y);
+    AddLabels(look, kind, body->LocalBounds().max.y);
 
     auto& brainrot = root.Add<BaseBrainrot>();
     brainrot.id = id;

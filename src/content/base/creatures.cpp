@@ -19,7 +19,9 @@ public:
         Ball(radius * 0.52f, kInk).At(at + Vec3{-0.12f, 0, 0.65f} * radius).Mirrored();
     }
 
-    void Smile(Vec3 at, float radius = 0.16f) { Dome({radius * 2, radius * 0.9f, 0.14f}, kInk).At(at).Turned({0, 0, 180}); }
+    void Smile(Vec3 at, float radius = 0.16f) {
+        Dome({radius * 2, radius * 0.9f, 0.14f}, kInk).At(at).Turned({0, 0, 180});
+    }
 
     void Legs(Color leg, Color shoe, float spread = kHip.x, float height = 0.6f) {
         UseBone(kRightLeg, kLeftLeg);
@@ -47,7 +49,7 @@ public:
 
     void Crown(Vec3 at, float radius) {
         Taper(radius * 0.85f, radius, 0.16f, kGold).At(at);
-        for (const Vec3 way : {kRight, -kRight, kForward, -kForward}) {
+        for (const Vec3& way : {kRight, -kRight, kForward, -kForward}) {
             Cone(radius * 0.4f, 0.28f, kGold).Sides(4).At(at + way * radius * 0.7f + kUp * 0.2f);
         }
     }
@@ -206,7 +208,9 @@ MeshPtr BrollyBat() {
     c.Eyes({0.15f, 1.15f, 0.3f}, 0.13f);
     c.Spike({0.09f, 0.95f, 0.35f}, {0.09f, 0.78f, 0.36f}, 0.05f, kSnow).Mirrored();
     c.Swinging([&]() -> auto& {
-        return c.Prism({{0.3f, 1.1f}, {0.35f, 0.85f}, {0.6f, 0.95f}, {0.75f, 0.75f}, {0.85f, 1}, {1.1f, 0.9f}, {0.85f, 1.38f}}, 0.06f, kMagenta);
+        return c.Prism(
+            {{0.3f, 1.1f}, {0.35f, 0.85f}, {0.6f, 0.95f}, {0.75f, 0.75f}, {0.85f, 1}, {1.1f, 0.9f}, {0.85f, 1.38f}},
+            0.06f, kMagenta);
     });
     return c.Build();
 }
@@ -246,7 +250,10 @@ MeshPtr SprinkleSprinter() {
     c.Torus(0.45f, 0.23f, kPink).At({0, 1.4f, 0.09f}).Turned(kFacingFront);
     for (int i = 0; i < 5; ++i) {
         const Vec3 out = Euler(0, 0, 80 + 50 * float(i)) * kUp * 0.46f;
-        c.Box({0.16f, 0.06f, 0.06f}, kRainbow[i + 2]).Bevel(0).At(out + Vec3{0, 1.4f, 0.32f}).Turned({0, 0, 70 * float(i)});
+        c.Box({0.16f, 0.06f, 0.06f}, kRainbow[i + 2])
+            .Bevel(0)
+            .At(out + Vec3{0, 1.4f, 0.32f})
+            .Turned({0, 0, 70 * float(i)});
     }
     c.Eyes({0.2f, 1.86f, 0.26f});
     c.Arms(kBrown, {0.65f, 1.2f, 0}, {0.3f, -0.2f, 0.25f});
@@ -320,7 +327,9 @@ MeshPtr CluckRocket() {
     c.Cone(0.33f, 0.6f, kRed).At({0, 2.17f, 0});
     c.Taper(0.34f, 0.24f, 0.22f, kSlate).At({0, 0.55f, 0});
     c.Spike({0, 0.5f, -0.05f}, {0, 0.1f, -0.15f}, 0.2f, kOrange).Glow();
-    c.Swinging([&]() -> auto& { return c.Prism({{0.35f, 1.25f}, {0.3f, 0.7f}, {0.9f, 0.4f}, {0.8f, 0.9f}}, 0.1f, kRed); });
+    c.Swinging([&]() -> auto& {
+        return c.Prism({{0.35f, 1.25f}, {0.3f, 0.7f}, {0.9f, 0.4f}, {0.8f, 0.9f}}, 0.1f, kRed);
+    });
     c.Cylinder(0.19f, 0.1f, kCyan).At({0, 0.98f, 0.4f}).Turned(kFacingFront);
     c.Spike({0, 1.48f, 0.38f}, {0, 1.44f, 0.8f}, 0.14f, kYellow);
     c.Ellipsoid({0.12f, 0.24f, 0.12f}, kRed).At({0, 1.28f, 0.48f});
@@ -416,7 +425,10 @@ MeshPtr NimbusNana() {
     c.Torus(0.19f, 0.03f, kMagenta).At({0.21f, 1.45f, 0.5f}).Turned(kFacingFront).Mirrored();
     c.Smile({0, 1.18f, 0.42f}, 0.14f);
     c.UseBone(kRightLeg, kLeftLeg);
-    c.Prism({{0.1f, 1}, {0.08f, 0.45f}, {0.26f, 0.48f}, {0.2f, 0}, {0.55f, 0.66f}, {0.36f, 0.64f}, {0.45f, 1}}, 0.14f, kYellow).Glow(0.6f).Mirrored();
+    c.Prism({{0.1f, 1}, {0.08f, 0.45f}, {0.26f, 0.48f}, {0.2f, 0}, {0.55f, 0.66f}, {0.36f, 0.64f}, {0.45f, 1}}, 0.14f,
+            kYellow)
+        .Glow(0.6f)
+        .Mirrored();
     return c.Build();
 }
 
@@ -461,7 +473,8 @@ MeshPtr OrbitOddball() {
 
 MeshPtr MoonMoustache() {
     std::vector<Vec2> crescent;
-    for (float turn = 60; turn <= 300; turn += 20) crescent.push_back(Vec2{std::cos(Radians(turn)), std::sin(Radians(turn))});
+    for (float turn = 60; turn <= 300; turn += 20)
+        crescent.push_back(Vec2{std::cos(Radians(turn)), std::sin(Radians(turn))});
     for (float turn = 260; turn >= 100; turn -= 20) {
         crescent.push_back(Vec2{0.55f + 0.68f * std::cos(Radians(turn)), 0.76f * std::sin(Radians(turn))});
     }

@@ -5,19 +5,17 @@
 #include "content/base/creatures.h"
 #include "content/prefabs/cameras.h"
 #include "content/scenes/mode_scenes.h"
+#include "content/weapons/armed_character.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_view.h"
 #include "engine/ui/world_label.h"
 #include "game/characters/player_data_setter.h"
-#include "game/characters/wing_script.h"
-#include "game/foundation/tags.h"
 #include "game/foundation/trigger_relays.h"
 #include "game/modes/base/brainrot_game_manager.h"
 #include "game/modes/base/brainrot_steal_component.h"
 #include "game/modes/base/characters_manager.h"
 #include "game/modes/base/game_pool.h"
 #include "game/modes/base/player.h"
-#include "game/weapons/character_info_holder.h"
 #include "game/weapons/weapon_controller.h"
 
 namespace kv {
@@ -26,32 +24,17 @@ namespace {
 
 constexpr float kRivalSpeed = 6;  // metres a second: the player can catch one, and easily one that carries
 
-void AddInfoHolder(const Character& character) {
-    auto& info = character.object.Add<CharacterInfoHolder>();
-    info.m_animator = character.parts.animator;
-    info.m_movement = character.movement;
-    info.m_characterActor = character.actor;
-    info.m_stateController = character.controller;
-    info.m_graphicObject = character.parts.body;
-    info.m_trimmings = {character.parts.wings, character.parts.shadow};
-    info.m_weaponPos = character.parts.rightHand;
-    info.m_skin = character.parts.body.Self();
-    info.m_stoneSkin = AddStoneBody(character.parts);
-    info.m_isPlayer = character.object.HasTag(tags::kPlayer);
-}
-
 /// Makes the character the owner of that base.
 template <class Status>
 Status& Settle(const Character& character, BaseManager& base, CharactersManager& registry) {
     Object& root = character.object;
-    AddInfoHolder(character);
+    ArmCharacter(character);
     auto& status = root.Add<Status>();
     status.m_base = base;
-    status.m_weaponController = root.Add<WeaponController>();
+    status.m_weaponController = root.Get<WeaponController>();
     status.m_onTeleportHitInfo = {.m_hitDir = kUp, .m_hitForce = 5, .m_stunTime = 0.8f};
     status.stealComponent = root.Add<BrainrotStealComponent>();
     status.stealComponent->m_stealTransform = character.parts.carryPoint;
-    root.Add<SlapHittable>().shieldParticle = AddParticles(root, effects::Magic(), kUp);
 
     registry.characters.emplace_back(status);
     registry.m_players.emplace_back(root);
@@ -85,11 +68,12 @@ void BrainrotBaseScene(Object& scene) {
     const Character hero = BuildPlayer(AddAtDoor(scene, "Player", *map.bases[0], -3));
     Player& player = Settle<Player>(hero, *map.bases[0], registry);
     AddReach(player);
-    AddFreeLookCamera(scene, hero);
+    FreeLookCamera& camera = AddFreeLookCamera(scene, hero);
 
     std::vector<Character> rivals;
     for (BaseManager* base : std::span(map.bases).subspan(1)) {
-        const Character& rival = rivals.emplace_back(BuildBot(AddAtDoor(scene, "Rival", *base, -3), {.runSpeed = kRivalSpeed}));
+        const Character& rival =
+            rivals.emplace_back(BuildBot(AddAtDoor(scene, "Rival", *base, -3), {.runSpeed = kRivalSpeed}));
         ui::WorldLabel& name = ui::AddWorldLabel(rival.object, {0, 2.4f, 0}, "", {.size = 0.34f});
         name.m_range = 24;
         Settle<CharacterStatus>(rival, *base, registry).m_text = name;
@@ -99,6 +83,19 @@ void BrainrotBaseScene(Object& scene) {
     const BaseScreen screen = AddBaseScreen(scene, player);
     AddBaseTutorial(scene, screen, map.bases[0]->GetBaseLock());
     scene.AddChild("Game").Add<BrainrotGameManager>();
+
+    [[maybe_unused]] const BaseCast cast{.map = map.root,
+                                         .player = hero,
+                                         .rivals = rivals,
+                                         .bases = map.bases,
+                                         .conveyor = map.conveyor,
+                                         .camera = camera,
+                                         .screen = screen.controller,
+                                         .hud = screen.hud,
+                                         .popups = screen.popups,
+                                         .attackButton = screen.attack,
+                                         .swapButton = screen.swap,
+                                         .spots = map.spots};
 }
 
 void BrainrotBasePicture(Object& model) {

@@ -40,8 +40,18 @@ constexpr BrainrotKind kKinds[] = {
     {.name = "Fridgeodon", .rarity = Ancient, .price = 1'200'000, .profit = 7'000, .body = Fridgeodon},
     {.name = "Nimbus Nana", .rarity = Divine, .price = 2'500'000, .profit = 12'000, .body = NimbusNana, .gait = Glide},
     {.name = "Sunny Strutter", .rarity = Divine, .price = 4'500'000, .profit = 20'000, .body = SunnyStrutter},
-    {.name = "Halo Blubber", .rarity = Divine, .price = 8'000'000, .profit = 33'000, .body = HaloBlubber, .gait = Glide},
-    {.name = "Orbit Oddball", .rarity = Secret, .price = 20'000'000, .profit = 70'000, .body = OrbitOddball, .gait = Glide},
+    {.name = "Halo Blubber",
+     .rarity = Divine,
+     .price = 8'000'000,
+     .profit = 33'000,
+     .body = HaloBlubber,
+     .gait = Glide},
+    {.name = "Orbit Oddball",
+     .rarity = Secret,
+     .price = 20'000'000,
+     .profit = 70'000,
+     .body = OrbitOddball,
+     .gait = Glide},
     {.name = "Moon Moustache", .rarity = Secret, .price = 45'000'000, .profit = 150'000, .body = MoonMoustache},
     {.name = "The Big Think", .rarity = Secret, .price = 100'000'000, .profit = 300'000, .body = TheBigThink},
 };
@@ -60,7 +70,8 @@ SO_BrainrotData BrainrotTable() {
         entry.brainrotRarity = kind.rarity;
         entry.baseBrainrot = [id, body](Object& root) { BuildBrainrot(root, id, kKinds[id], body); };
         for (int mutation = 0; mutation < kMutationCount; ++mutation) {
-            entry.brainrotIcon[mutation] = RenderIcon(body, {.size = {128, 128}}, MaterialOf(Brainrot_Mutation(mutation)));
+            entry.brainrotIcon[mutation] =
+                RenderIcon(body, {.size = {128, 128}}, MaterialOf(Brainrot_Mutation(mutation)));
         }
 
         IVec2& range = table.rarityRange[size_t(kind.rarity)];
@@ -72,14 +83,46 @@ SO_BrainrotData BrainrotTable() {
 SO_RebirthData RebirthTable() {
     return {{
         {},
-        {.brainRotRequired = {4, 9}, .moneyRequired = 500'000, .multiMoneyBonus = 0.5f, .startMoney = 5'000, .timeBaseLockBonus = 10},
-        {.brainRotRequired = {10, 14}, .moneyRequired = 2'000'000, .multiMoneyBonus = 0.5f, .startMoney = 15'000, .timeBaseLockBonus = 10},
-        {.brainRotRequired = {15, 17}, .moneyRequired = 8'000'000, .multiMoneyBonus = 0.5f, .startMoney = 40'000, .timeBaseLockBonus = 10},
-        {.brainRotRequired = {16, 19, 20}, .moneyRequired = 25'000'000, .multiMoneyBonus = 0.5f, .startMoney = 100'000, .timeBaseLockBonus = 10},
-        {.brainRotRequired = {18, 21, 22}, .moneyRequired = 80'000'000, .multiMoneyBonus = 1, .startMoney = 250'000, .timeBaseLockBonus = 10},
-        {.brainRotRequired = {22, 23, 24}, .moneyRequired = 250'000'000, .multiMoneyBonus = 1, .startMoney = 600'000, .timeBaseLockBonus = 10},
-        {.brainRotRequired = {24, 25, 26}, .moneyRequired = 800'000'000, .multiMoneyBonus = 1, .startMoney = 1'500'000, .timeBaseLockBonus = 10},
-        {.brainRotRequired = {27, 28, 29}, .moneyRequired = 3'000'000'000, .multiMoneyBonus = 2, .startMoney = 5'000'000, .timeBaseLockBonus = 10},
+        {.brainRotRequired = {4, 9},
+         .moneyRequired = 500'000,
+         .multiMoneyBonus = 0.5f,
+         .startMoney = 5'000,
+         .timeBaseLockBonus = 10},
+        {.brainRotRequired = {10, 14},
+         .moneyRequired = 2'000'000,
+         .multiMoneyBonus = 0.5f,
+         .startMoney = 15'000,
+         .timeBaseLockBonus = 10},
+        {.brainRotRequired = {15, 17},
+         .moneyRequired = 8'000'000,
+         .multiMoneyBonus = 0.5f,
+         .startMoney = 40'000,
+         .timeBaseLockBonus = 10},
+        {.brainRotRequired = {16, 19, 20},
+         .moneyRequired = 25'000'000,
+         .multiMoneyBonus = 0.5f,
+         .startMoney = 100'000,
+         .timeBaseLockBonus = 10},
+        {.brainRotRequired = {18, 21, 22},
+         .moneyRequired = 80'000'000,
+         .multiMoneyBonus = 1,
+         .startMoney = 250'000,
+         .timeBaseLockBonus = 10},
+        {.brainRotRequired = {22, 23, 24},
+         .moneyRequired = 250'000'000,
+         .multiMoneyBonus = 1,
+         .startMoney = 600'000,
+         .timeBaseLockBonus = 10},
+        {.brainRotRequired = {24, 25, 26},
+         .moneyRequired = 800'000'000,
+         .multiMoneyBonus = 1,
+         .startMoney = 1'500'000,
+         .timeBaseLockBonus = 10},
+        {.brainRotRequired = {27, 28, 29},
+         .moneyRequired = 3'000'000'000,
+         .multiMoneyBonus = 2,
+         .startMoney = 5'000'000,
+         .timeBaseLockBonus = 10},
     }};
 }
 

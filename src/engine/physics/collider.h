@@ -22,10 +22,10 @@ class Space;
 /// collider's own object, and for a solid collider on its body's object too.
 class Collider : public Component {
 public:
-    float m_friction = 0.6f;  ///< against dynamic bodies
-    bool m_oneWay = false;    ///< characters pass through it, except from above
+    float m_friction = 0.6f;            ///< against dynamic bodies
+    bool m_oneWay = false;              ///< characters pass through it, except from above
     Ref<CharacterActor> m_letsThrough;  ///< one character that it does not block
-    bool m_navigable = true;  ///< whether a navigation mesh is baked with it
+    bool m_navigable = true;            ///< whether a navigation mesh is baked with it
 
     Collider& SetTrigger(bool trigger = true);
     bool IsTrigger() const { return m_trigger; }

@@ -47,7 +47,8 @@ std::string ToUpper(std::string text) {
     struct Letters {
         int first, last, distance;
     };
-    constexpr Letters kTwoByteLetters[] = {{0xE0, 0xF6, 32}, {0xF8, 0xFE, 32}, {0x3B1, 0x3C1, 32}, {0x3C3, 0x3CB, 32}, {0x430, 0x44F, 32}, {0x450, 0x45F, 80}};
+    constexpr Letters kTwoByteLetters[] = {{0xE0, 0xF6, 32},   {0xF8, 0xFE, 32},   {0x3B1, 0x3C1, 32},
+                                           {0x3C3, 0x3CB, 32}, {0x430, 0x44F, 32}, {0x450, 0x45F, 80}};
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] >= 'a' && text[i] <= 'z') text[i] = char(text[i] - 'a' + 'A');
         if ((text[i] & 0xE0) != 0xC0 || (text[i + 1] & 0xC0) != 0x80) continue;

@@ -22,6 +22,7 @@
 #include "game/modes/base/brainrot_tutorial.h"
 #include "game/modes/base/player.h"
 #include "game/modes/base/ui_controller.h"
+#include "services/device_service.h"
 #include "services/services.h"
 
 namespace kv {
@@ -32,7 +33,9 @@ PerRun<bool> visited;
 
 int RivalLockSeconds(int level) { return level * 10 + 60; }
 
-std::string MultiplierText() { return Services::Get().device.GetCulture().Number(DataController::UserBonusMoney.Get()); }
+std::string MultiplierText() {
+    return Services::Get().device.GetCulture().Number(DataController::UserBonusMoney.Get());
+}
 
 /// Better brainrots come within a rival's reach as its level rises.
 int DrawRivalBrainrot(int level) {
@@ -44,7 +47,8 @@ int DrawRivalBrainrot(int level) {
 }  // namespace
 
 void BaseManager::OnCreate() {
-    for (const Ref<TriggerBox>& pad : triggerLockedBox) pad->onTriggerEnter.Listen(*this, &BaseManager::OnLockPadEntered);
+    for (const Ref<TriggerBox>& pad : triggerLockedBox)
+        pad->onTriggerEnter.Listen(*this, &BaseManager::OnLockPadEntered);
 }
 
 void BaseManager::InitBaseInfoTrigger(CharacterActor& owner) {

@@ -44,9 +44,9 @@ public:
     Ref<ui::WorldLabel> bonusText;
     Ref<ui::WorldLabel> baseNameText;
 
-    Event<int, BaseBrainrot&> onBrainrotBuy;   ///< seated in that slot, however it came
-    Event<int> onBrainrotSold;                 ///< from that slot
-    Event<BaseBrainrot&> OnStealingBrainrot;   ///< this base's character has picked one up elsewhere
+    Event<int, BaseBrainrot&> onBrainrotBuy;      ///< seated in that slot, however it came
+    Event<int> onBrainrotSold;                    ///< from that slot
+    Event<BaseBrainrot&> OnStealingBrainrot;      ///< this base's character has picked one up elsewhere
     Event<BaseBrainrot*> OnBrainrotStolenAction;  ///< the oldest theft under alarm has changed; null when none is left
     Event<BaseManager&, bool> OnBaseClosed;
 

@@ -15,6 +15,7 @@
 #include "game/modes/base/brainrot_look.h"
 #include "game/modes/base/brainrot_tutorial.h"
 #include "game/modes/base/player.h"
+#include "services/device_service.h"
 #include "services/services.h"
 
 namespace kv {
@@ -53,7 +54,8 @@ void FreeMoneyPopup::OnCreate() {
     BasePopup::OnCreate();
     buttonReward->onClick.Listen(*this, [this] {
         if (!isShow) return;
-        AdsAdapter::Instance->ShowRewardedVideo(AdPlacement::rw_brainrot_free_money, {*this, &FreeMoneyPopup::Reward_ClaimCoin});
+        AdsAdapter::Instance->ShowRewardedVideo(AdPlacement::rw_brainrot_free_money,
+                                                {*this, &FreeMoneyPopup::Reward_ClaimCoin});
     });
 }
 
@@ -87,7 +89,8 @@ void Collection_BrainrotItem::RefreshDisplay(Brainrot_Mutation mutation) {
 void CollectionPopup::OnCreate() {
     BasePopup::OnCreate();
     for (int id = 0; id < std::ssize(DataController::Instance->brainrotData.brainrots); ++id) {
-        _brainRotItems.emplace_back(scrollRect->Self().Spawn(brainrotItem).Get<Collection_BrainrotItem>())->Init(id, _mutationIndex);
+        _brainRotItems.emplace_back(scrollRect->Self().Spawn(brainrotItem).Get<Collection_BrainrotItem>())
+            ->Init(id, _mutationIndex);
     }
     for (int tab = 0; tab < kMutationCount; ++tab) {
         mutationButton[tab]->onClick.Listen(*this, [this, tab] { OnChangeMutationCollection(Brainrot_Mutation(tab)); });
@@ -121,7 +124,8 @@ const Rebirth* RebirthPopup::NextRebirth() {
 bool RebirthPopup::CanReborn() {
     const Rebirth* next = NextRebirth();
     const auto isSeated = [](int id) { return Player::Instance->Base().CheckBrainRotID(id); };
-    return next && DataController::UserMoney.Get() > next->moneyRequired && std::ranges::all_of(next->brainRotRequired, isSeated);
+    return next && DataController::UserMoney.Get() > next->moneyRequired &&
+           std::ranges::all_of(next->brainRotRequired, isSeated);
 }
 
 void RebirthPopup::OnCreate() {

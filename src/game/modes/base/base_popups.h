@@ -58,7 +58,7 @@ private:
 /// Every brainrot, on one tab a mutation.
 class CollectionPopup : public BasePopup {
 public:
-    Prefab brainrotItem;        ///< has a `Collection_BrainrotItem` on its root
+    Prefab brainrotItem;             ///< has a `Collection_BrainrotItem` on its root
     Ref<ui::ScrollView> scrollRect;  ///< the rows' parent
     std::array<Ref<ButtonEffectLogic>, kMutationCount> mutationButton;
     Ref<Object> m_tabMark;  ///< moves to the tab that is shown

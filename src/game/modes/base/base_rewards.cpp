@@ -45,7 +45,8 @@ void Reward_BaseSlot::OnZoneExit(Collider& other) {
 }
 
 void Reward_BaseSlot::OfferAd() {
-    AdsAdapter::Instance->ShowRewardedVideo(AdPlacement::rw_brainrot_unlock_base_slot, {*this, &Reward_BaseSlot::Unlock});
+    AdsAdapter::Instance->ShowRewardedVideo(AdPlacement::rw_brainrot_unlock_base_slot,
+                                            {*this, &Reward_BaseSlot::Unlock});
 }
 
 void Reward_BaseSlot::Unlock() {

@@ -10,7 +10,7 @@ namespace kv {
 
 namespace {
 
-constexpr float kSlowdown = 0.35f;     // off the speed multiplier
+constexpr float kSlowdown = 0.35f;      // off the speed multiplier
 constexpr float kDeliveryDistance = 4;  // metres from the collect point
 
 }  // namespace

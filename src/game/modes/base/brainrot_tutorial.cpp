@@ -31,7 +31,8 @@ void UITutorial::OnCreate() {
     tutorialListRect->Self().SetLocalPosition({0, kListHiddenY, 0});
     buttonToggleFullList->onClick.Listen(*this, &UITutorial::ToggleFullList);
     for (int task = 0; task < kTutorialTaskCount; ++task) {
-        buttonTutorials[task].buttonTutorial->onClick.Listen(*this, [task] { BrainrotTutorialManager::Instance->OnTutorialList(TutorialTask(task)); });
+        buttonTutorials[task].buttonTutorial->onClick.Listen(
+            *this, [task] { BrainrotTutorialManager::Instance->OnTutorialList(TutorialTask(task)); });
     }
 }
 
@@ -52,8 +53,9 @@ void UITutorial::ToggleFullList() {
     expandList->SetActive(!isListExpanded);
     ui::Widget& panel = *tutorialListRect;
     tween::Kill(panel);
-    tween::Value(panel, panel.Size().y, isListExpanded ? kFullListHeight : kShortListHeight, 1,
-                 [&panel](float height) { panel.Resize({kListWidth, height}, ui::kTop); });
+    tween::Value(panel, panel.Size().y, isListExpanded ? kFullListHeight : kShortListHeight, 1, [&panel](float height) {
+        panel.Resize({kListWidth, height}, ui::kTop);
+    });
 }
 
 void UITutorial::HideTask(TutorialTask task) { buttonTutorials[int(task)].buttonTutorial->Self().SetActive(false); }
@@ -61,7 +63,8 @@ void UITutorial::HideTask(TutorialTask task) { buttonTutorials[int(task)].button
 void UITutorial::Complete(TutorialTask task) {
     const ButtonTutorial& line = buttonTutorials[int(task)];
     line.buttonTutorial->Self().SetSiblingIndex(0);
-    tween::FillTo(*line.tick, 1, 1).OnComplete(*BrainrotTutorialManager::Instance, &BrainrotTutorialManager::CheckTutorialListCompleted);
+    tween::FillTo(*line.tick, 1, 1)
+        .OnComplete(*BrainrotTutorialManager::Instance, &BrainrotTutorialManager::CheckTutorialListCompleted);
 }
 
 void BrainrotTutorialManager::OnCreate() {
@@ -85,7 +88,9 @@ void BrainrotTutorialManager::Check_TutorialSwap() {
     CheckTutorialListCompleted();
 }
 
-bool BrainrotTutorialManager::TutorialCompleted(TutorialTask task) { return PrefData::User_GetTutorialBrainRot(int(task)); }
+bool BrainrotTutorialManager::TutorialCompleted(TutorialTask task) {
+    return PrefData::User_GetTutorialBrainRot(int(task));
+}
 
 void BrainrotTutorialManager::CheckTutorialList(TutorialTask task) {
     if (!Instance || TutorialCompleted(task)) return;

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/event.h"
 #include "game/foundation/enums.h"
+#include "game/weapons/combatant.h"
 #include "game/weapons/hittable.h"
 
 namespace kv {
@@ -19,7 +18,7 @@ class WeaponController;
 
 /// A character of the base mode: the base it owns, the one it is trespassing in, and whether it is stealing.
 /// A rival carries this class itself, and has its base made up at the start.
-class CharacterStatus : public Component {
+class CharacterStatus : public Combatant {
 public:
     Ref<BaseManager> m_base;
     Ref<BrainrotStealComponent> stealComponent;
@@ -28,7 +27,6 @@ public:
     PlayerHitInfo m_onTeleportHitInfo;  ///< the tumble on arriving home
 
     Event<PlayerState> OnPlayerStateChanged;
-    Event<CharacterStatus&> OnTeleport;
 
     BaseManager& Base() const { return *m_base; }
     bool CheckBase(const BaseManager* base) const { return m_base == base; }
@@ -38,10 +36,8 @@ public:
     CharacterActor& Actor() const { return *m_actor; }
 
     PlayerState GetPlayerState() const { return m_playerState; }
-    bool IsStealing() const { return m_playerState == PlayerState::STEALING; }
+    bool IsStealing() const override { return m_playerState == PlayerState::STEALING; }
     void SetPlayerState(PlayerState state);
-    bool IsBeed() const { return m_isBeed; }
-    void SetBee(bool beed) { m_isBeed = beed; }
 
     bool IsAttackOnCooldown() const;
     bool HasWeapon(const std::string& name) const;
@@ -60,7 +56,6 @@ private:
     Ref<IHittable> m_hittable;
     Ref<BaseManager> m_currentInsideBase;
     PlayerState m_playerState = PlayerState::NORMAL;
-    bool m_isBeed = false;
 };
 
 }  // namespace kv

@@ -52,13 +52,15 @@ Routine Player::SetUpBase() {
         PrefData::UserSetBrainrotBase(slot, brainrot.id, brainrot.GetBrainrotMutation());
     });
     Hud().buttonTeleportHome->onClick.Listen(*this, [this] {
-        AdsAdapter::Instance->ShowRewardedVideo(AdPlacement::rw_brainrot_teleport_home, {*this, &Player::TeleportToBase});
+        AdsAdapter::Instance->ShowRewardedVideo(AdPlacement::rw_brainrot_teleport_home,
+                                                {*this, &Player::TeleportToBase});
     });
 }
 
 void Player::OnReachEntered(Collider& other) {
     if (auto* brainrot = other.HasTag(tags::kBrainrot) ? other.Find<BaseBrainrot>() : nullptr) {
-        const bool behindWall = physics::CastLine(lockPos->Position(), other.WorldBounds().Center(), {kBlockingLayers}).has_value();
+        const bool behindWall =
+            physics::CastLine(lockPos->Position(), other.WorldBounds().Center(), {kBlockingLayers}).has_value();
         if (!behindWall) AddBrainrot(*brainrot);
     } else if (auto* door = other.HasTag(tags::kLaserDoor) ? other.Find<DoorInteract>() : nullptr) {
         AddDoorInteract(*door);

@@ -66,12 +66,17 @@ void ButtonUnlockDoor::OnCreate() {
 
 void UIGamePlay::OnStart() {
     ShowCash();
-    buttonCollection->onClick.Listen(*this, [] { UIController::Instance->collectionPopup->Show(); });
-    buttonRebirth->onClick.Listen(*this, [] { UIController::Instance->rebirthPopup->Show(); });
-    buttonShop->onClick.Listen(*this, [] { UIController::Instance->storePopup->Show(); });
-    buttonInventory->onClick.Listen(*this, [] { UIController::Instance->inventoryPopup->Show(); });
+    const auto opens = [](ButtonEffectLogic& button, Ref<BasePopup> popup) {
+        if (popup) button.onClick.Listen(*popup, &BasePopup::Show);
+    };
+    const UIController& screen = *UIController::Instance;
+    opens(*buttonCollection, screen.collectionPopup);
+    opens(*buttonRebirth, screen.rebirthPopup);
+    opens(*buttonShop, screen.storePopup);
+    opens(*buttonInventory, screen.inventoryPopup);
     if (PrefData::on_off_bonus_inter.Get()) {
-        buttonAction->onClick.Listen(*this, [] { AdsAdapter::Instance->ShowInterstitialAdsBreak(AdPlacement::inter_bonus_attack); });
+        buttonAction->onClick.Listen(
+            *this, [] { AdsAdapter::Instance->ShowInterstitialAdsBreak(AdPlacement::inter_bonus_attack); });
     }
 }
 
