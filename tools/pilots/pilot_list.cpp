@@ -1,9 +1,11 @@
+#include "pilots/base_pilot.h"
 #include "pilots/map_pilots.h"
 #include "pilots/route_pilot.h"
 
 namespace kv {
 
 std::unique_ptr<Pilot> MakePilot(std::string_view sceneName, Hands& hands) {
+    if (sceneName == "BrainrotBase") return std::make_unique<BasePilot>(hands);
     if (sceneName == "SkyCourse" || sceneName == "WallWalk") return std::make_unique<CoursePilot>(hands);
     if (sceneName == "FloorIsLava") return std::make_unique<LavaPilot>(hands);
     if (sceneName == "Race") return std::make_unique<RacePilot>(hands);

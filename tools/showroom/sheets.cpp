@@ -7,6 +7,7 @@
 #include "content/art/skins.h"
 #include "content/prefabs/shared_particles.h"
 #include "content/screens/kit.h"
+#include "content/tables/brainrot_table.h"
 #include "content/tables/skin_table.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -15,7 +16,9 @@
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_view.h"
 #include "engine/render/particles.h"
+#include "engine/ui/world_label.h"
 #include "game/characters/wing_script.h"
+#include "game/modes/base/brainrot_look.h"
 
 namespace kv {
 namespace {
@@ -201,11 +204,27 @@ void Effects(Object& scene) {
     }
 }
 
+/// Every brainrot, and one of them in each mutation.
+void Brainrots(Object& scene) {
+    AddCamera(scene, {0, 8, 44}, {0, 5.7f, 0}, 18);
+    const auto place = [&](int cell, const BrainrotKind& kind, Brainrot_Mutation mutation) {
+        const Vec3 at{10.6f - float(cell % 9) * 2.65f, 9.7f - float(cell / 9) * 3.3f, 0};
+        AddMesh(scene, kind.body(), at, Yaw(-22), MaterialOf(mutation)).m_castsShadow = false;
+        const char* caption = mutation == Brainrot_Mutation::Default ? kind.name : NameOf(mutation);
+        ui::AddWorldLabel(scene, at + Vec3{0, -0.25f, 1}, caption, {.size = 0.3f}).m_range = 100;
+    };
+    int cell = 0;
+    for (const BrainrotKind& kind : BrainrotKinds()) place(cell++, kind, Brainrot_Mutation::Default);
+    for (int mutation = 1; mutation < kMutationCount; ++mutation)
+        place(++cell, BrainrotKinds()[17], Brainrot_Mutation(mutation));
+}
+
 }  // namespace
 
 std::vector<Sheet> ShowroomSheets() {
-    std::vector<Sheet> sheets{{"shapes", Shapes}, {"skins", AllSkins(20)}, {"backs", AllSkins(160)},
-                              {"poses", Poses},   {"effects", Effects},    {"icons", Icons}};
+    std::vector<Sheet> sheets{{"shapes", Shapes},       {"brainrots", Brainrots}, {"skins", AllSkins(20)},
+                              {"backs", AllSkins(160)}, {"poses", Poses},         {"effects", Effects},
+                              {"icons", Icons}};
     for (const Theme* theme : themes::All()) sheets.push_back({theme->name, Place(*theme)});
     return sheets;
 }

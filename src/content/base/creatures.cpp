@@ -120,7 +120,7 @@ MeshPtr ConeGnome() {
     Creature c;
     c.Box({1.1f, 0.12f, 1.1f}, kOrange).At({0, 0.42f, 0});
     c.Cone(0.48f, 1.65f, kOrange).At({0, 1.28f, 0});
-    c.Taper(0.23f, 0.16f, 0.24f, kSnow).At({0, 1.5f, 0});
+    c.Taper(0.245f, 0.175f, 0.24f, kSnow).At({0, 1.5f, 0});
     c.Spike({0, 0.85f, 0.36f}, {0, 0.2f, 0.72f}, 0.28f, kSnow);
     c.Ball(0.13f, kPink).At({0, 0.94f, 0.44f});
     c.Eyes({0.13f, 1.13f, 0.25f}, 0.12f);
@@ -128,21 +128,21 @@ MeshPtr ConeGnome() {
     return c.Build();
 }
 
-MeshPtr OddSocko() {
+MeshPtr OddSockle() {
     Creature c;
     c.Cylinder(0.3f, 1, kTeal).At({0, 0.95f, -0.1f});
     c.Cylinder(0.34f, 0.2f, kSnow).At({0, 0.5f, -0.1f});
     c.Cylinder(0.315f, 0.14f, kYellow).At({0, 0.9f, -0.1f});
     c.Ball(0.36f, kCoral).At({0, 1.48f, -0.12f});
-    c.Limb({0, 1.55f, 0}, {0, 1.66f, 0.55f}, 0.25f, kTeal);
+    c.Limb({0, 1.55f, 0}, {0, 1.62f, 0.6f}, 0.22f, kTeal);
     c.Limb({0, 1.3f, 0}, {0, 1.16f, 0.5f}, 0.16f, kTeal);
     c.Ellipsoid({0.24f, 0.08f, 0.6f}, kRed).At({0, 1.33f, 0.5f});
-    c.Eyes({0.17f, 1.9f, 0.2f}, 0.16f);
+    c.Eyes({0.17f, 1.98f, 0.38f}, 0.17f);
     c.Legs(kCharcoal, kYellow, 0.18f);
     return c.Build();
 }
 
-MeshPtr DiceyDoodle() {
+MeshPtr WhirlyPips() {
     Creature c;
     c.Box(Vec3(1.05f), kRed).Bevel(0.16f).At({0, 1, 0});
     c.Eyes({0.24f, 1.22f, 0.48f}, 0.17f);
@@ -447,7 +447,7 @@ MeshPtr SunnyStrutter() {
 MeshPtr HaloBlubber() {
     Creature c;
     c.Ellipsoid({1.3f, 1.1f, 1.7f}, kSky).At({0, 1.05f, 0.1f});
-    c.Ellipsoid({1.14f, 0.75f, 1.5f}, kCream).At({0, 0.82f, 0.2f});
+    c.Ellipsoid({1.2f, 0.75f, 1.6f}, kCream).At({0, 0.78f, 0.22f});
     c.Spike({0, 1.1f, -0.5f}, {0, 1.7f, -1.25f}, 0.36f, kSky);
     c.Ellipsoid({0.6f, 0.12f, 0.34f}, kSky).At({0.24f, 1.75f, -1.2f}).Turned({0, 0, 25}).Mirrored();
     c.Spike({0, 1.4f, 0.65f}, {0, 1.95f, 1.15f}, 0.11f, kGold);
@@ -486,7 +486,7 @@ MeshPtr MoonMoustache() {
     c.Spike({0.52f, 1.2f, 0.3f}, {0.82f, 1.5f, 0.3f}, 0.08f, kNavy).Mirrored();
     c.Rod({0.98f, 2.3f, 0}, {0.98f, 1.95f, 0}, 0.015f, kSilver);
     c.Star(0.2f, 0.08f, kYellow).Glow().At({0.98f, 1.82f, 0});
-    c.Legs(kNavy, kPurple, kHip.x, 0.85f);
+    c.Legs(kNavy, kPurple, 0.17f, 1.05f);
     return c.Build();
 }
 
