@@ -7,6 +7,7 @@
 #include "content/tables/brainrot_table.h"
 #include "content/tables/mini_games.h"
 #include "content/tables/skin_table.h"
+#include "content/tables/weapon_table.h"
 #include "engine/audio/audio_device.h"
 #include "game/ads/ad_network_manager.h"
 #include "game/ads/ads_adapter.h"
@@ -35,6 +36,7 @@ void FillTables(DataController& data) {
     data.shopData = SkinTable();
     data.brainrotData = BrainrotTable();
     data.rebirthData = RebirthTable();
+    data.weaponShopData = WeaponTable();
 }
 
 void AddSound(Object& scene) {

@@ -57,6 +57,7 @@ void SkinItemDataHolder::OnAmountFull(IAdAmount& element) {
 
 void BrainrotSkinItemDataHolder::OnAmountFull(IAdAmount& element) {
     DataController::Instance->SetBrainrotSkinUnlock(element.ItemId(), true);
+    DataController::UserCurBrainrotSkin.Set(element.ItemId());
     AdUnlocks::brainrotSkinUnlocked(element.ItemId());
 }
 
@@ -79,6 +80,12 @@ void DataController::AddWeapon(IAdAmount& element) {
 void DataController::AddSlap(IAdAmount& element) {
     element.OnIncrease.Listen(*this, &DataController::GloveUpdateIncrease);
     m_slapAds.at(element.ItemName()).Register(element);
+}
+
+void DataController::ResetFullWeaponCounters() {
+    for (auto& [name, counter] : m_weaponAds) {
+        if (counter.Count >= counter.MaxCount) counter.Count = 0;
+    }
 }
 
 void DataController::ClearUIRefs() {

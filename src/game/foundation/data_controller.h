@@ -97,6 +97,8 @@ public:
     void AddBrainrotSkin(IAdAmount& element) { m_brainrotSkinAds.AddItem(element); }
     void AddWeapon(IAdAmount& element);
     void AddSlap(IAdAmount& element);
+    /// Weapons last one visit to their mode, so those that were unlocked need their ads again on the next.
+    void ResetFullWeaponCounters();
     /// Forgets the elements of every glove.
     void ClearUIRefs();
     /// Counts an ad for a glove whose unlock the caller sees to.
