@@ -3,6 +3,7 @@
 #include "content/art/effects.h"
 #include "content/art/palette.h"
 #include "content/tables/weapon_table.h"
+#include "engine/core/format.h"
 #include "engine/render/flat_views.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_view.h"

@@ -5,6 +5,7 @@
 #include "content/screens/rate_popup.h"
 #include "content/sound/sounds.h"
 #include "content/tables/brainrot_table.h"
+#include "content/tables/costume_table.h"
 #include "content/tables/mini_games.h"
 #include "content/tables/skin_table.h"
 #include "content/tables/weapon_table.h"
@@ -37,6 +38,7 @@ void FillTables(DataController& data) {
     data.brainrotData = BrainrotTable();
     data.rebirthData = RebirthTable();
     data.weaponShopData = WeaponTable();
+    data.brainrotShopData = CostumeTable();
 }
 
 void AddSound(Object& scene) {

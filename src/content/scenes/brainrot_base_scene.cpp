@@ -3,6 +3,7 @@
 #include "content/base/base_map.h"
 #include "content/base/base_screen.h"
 #include "content/base/creatures.h"
+#include "content/base/rivals_and_shops.h"
 #include "content/prefabs/cameras.h"
 #include "content/scenes/mode_scenes.h"
 #include "content/weapons/armed_character.h"
@@ -84,7 +85,7 @@ void BrainrotBaseScene(Object& scene) {
     AddBaseTutorial(scene, screen, map.bases[0]->GetBaseLock());
     scene.AddChild("Game").Add<BrainrotGameManager>();
 
-    [[maybe_unused]] const BaseCast cast{.map = map.root,
+    const BaseCast cast{.map = map.root,
                                          .player = hero,
                                          .rivals = rivals,
                                          .bases = map.bases,
@@ -96,6 +97,7 @@ void BrainrotBaseScene(Object& scene) {
                                          .attackButton = screen.attack,
                                          .swapButton = screen.swap,
                                          .spots = map.spots};
+    AddRivalsAndShops(scene, cast);
 }
 
 void BrainrotBasePicture(Object& model) {

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/core/object.h"
 

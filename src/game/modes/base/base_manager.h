@@ -68,6 +68,8 @@ public:
     bool CheckBaseFull() const;
     bool CheckBrainRotID(int id) const;
     const std::vector<Ref<BaseBrainrot>>& MovingBrainrots() const { return movingBrainRot; }
+    /// Being carried off under alarm, oldest first.
+    const std::vector<Ref<BaseBrainrot>>& StolenBrainrots() const { return m_stolenBrainrots; }
     Object& GetBaseLock() const { return *m_computer; }
     Vec3 GetBaseCollectPos() const { return baseCollectPos->Position(); }
     Object& GetBaseCollectTrans() const { return *baseCollectPos; }

@@ -1,5 +1,6 @@
 #include "game/modes/base/shops/ad_zones.h"
 
+#include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/ui/world_label.h"
 #include "game/ads/ads_adapter.h"

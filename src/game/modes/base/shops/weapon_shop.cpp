@@ -1,5 +1,6 @@
 #include "game/modes/base/shops/weapon_shop.h"
 
+#include "engine/core/format.h"
 #include "engine/ui/scroll_view.h"
 #include "game/ads/ads_adapter.h"
 #include "game/foundation/consts.h"
