@@ -25,7 +25,8 @@ void Spin(Object& object, float secondsATurn) {
 }
 
 ui::WorldLabel& AddCaption(Object& parent, float height, std::string text, float size, Color color = kWhite) {
-    ui::WorldLabel& label = ui::AddWorldLabel(parent, kUp * height, std::move(text), {.size = size, .color = color, .outline = 0.13f});
+    ui::WorldLabel& label =
+        ui::AddWorldLabel(parent, kUp * height, std::move(text), {.size = size, .color = color, .outline = 0.13f});
     label.m_range = kLabelRange;
     return label;
 }
@@ -64,7 +65,7 @@ WeaponAdZone& AddWeaponAdZone(Object& parent, const char* weapon, const Pose& po
     zone.m_weaponName = weapon;
     zone.missionFill = AddRing(root, 1.5f);
 
-    const Bounds bounds = row.model->Bounds();
+    const Bounds bounds = row.model->LocalBounds();
     Object& turntable = root.AddChild("Turntable", kUp * 1.3f);
     turntable.SetLocalScale(2.2f / Length(bounds.Size()));
     AddMesh(turntable.AddChild("Tilt", {}, Euler(0, 0, 20)), row.model, -bounds.Center());
@@ -114,10 +115,14 @@ CharacterDetector& AddStall(Object& parent, const Pose& pose, const StallLook& l
     b.Box({3.2f, 0.08f, 1.5f}, look.color).Glow(0.3f).Patterned(Pattern::Checker, 0.8f).At({0, 0.04f, 1.4f});
     for (size_t i = 0; i < look.wares.size(); ++i) {
         const float x = Lerp(-1.7f, 1.7f, float(i) / float(look.wares.size() - 1));
-        b.Add(look.wares[i]).Scaled(look.wareScale).Turned({0, 30, 0}).At({x, 1.12f - look.wares[i]->Bounds().min.y * look.wareScale, -0.4f});
+        b.Add(look.wares[i])
+            .Scaled(look.wareScale)
+            .Turned({0, 30, 0})
+            .At({x, 1.12f - look.wares[i]->LocalBounds().min.y * look.wareScale, -0.4f});
     }
     AddMesh(root, b.Build());
-    ui::AddWorldLabel(root.AddChild("Sign", {0, 4.15f, 0.45f}, Yaw(180)), {}, look.sign, {.size = 0.8f}, ui::Facing::Fixed);
+    ui::AddWorldLabel(root.AddChild("Sign", {0, 4.15f, 0.45f}, Yaw(180)), {}, look.sign, {.size = 0.8f},
+                      ui::Facing::Fixed);
     root.Add<BoxCollider>(Vec3{5.2f, 3.6f, 2.7f}, Vec3{0, 1.8f, -1.1f});
 
     Object& mat = root.AddChild("Mat", {0, 0, 1.2f});

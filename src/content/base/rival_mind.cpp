@@ -68,7 +68,8 @@ public:
 
 private:
     Branch WriggleFree() {
-        const CCPMoveInDirection anyWay{.m_interval = 0.9f, .m_randomOffset = 0.3f, .m_isRandom = true, .m_puppet = m_puppet};
+        const CCPMoveInDirection anyWay{
+            .m_interval = 0.9f, .m_randomOffset = 0.3f, .m_isRandom = true, .m_puppet = m_puppet};
         return InOrder({SetFlag{m_stuck, false}, With(CCPJumpService{m_puppet}, anyWay)});
     }
 
@@ -103,7 +104,8 @@ private:
         const auto within = [&](float metres, Abort abort) {
             return CCPDistanceCondition{abort, Comparator::LessThan, metres, gap};
         };
-        const Branch strike = InOrder({CCPHit{m_weapons, true}, SCS_Attacking{m_self, struck}, If(Flag{struck}, Pause(0.6f))});
+        const Branch strike =
+            InOrder({CCPHit{m_weapons, true}, SCS_Attacking{m_self, struck}, If(Flag{struck}, Pause(0.6f))});
         const Branch closeIn = FirstOf({If(within(2, Abort::LowerPriority), strike), Forever(Wait(1))});
         const MoveTowardsService follow{.m_target = m_target, .m_puppet = m_puppet, .interval = kPlanInterval};
         return InOrder({DrawWeapon(), CCPSetPlayerAsTargetTransform{enemy, m_target},
@@ -112,7 +114,8 @@ private:
     }
 
     Branch Raid() {
-        const Branch sneakIn = InOrder({WalkToGoods(Brainrot_State::InBase), Pause(0.8f), Take(Brainrot_State::InBase)});
+        const Branch sneakIn =
+            InOrder({WalkToGoods(Brainrot_State::InBase), Pause(0.8f), Take(Brainrot_State::InBase)});
         return InOrder({FindOpenedBaseTask{.m_target = m_goods, .m_self = m_self, .m_distance = 60.0f},
                         AtMostEvery(75, kPeaceTime + Random().Float(0, 60), Within(18, sneakIn))});
     }
@@ -151,7 +154,8 @@ private:
 
     Branch DrawWeapon() {
         const auto draw = [this](const char* name) {
-            return If(HasWeaponCondition{.m_characterStatus = m_self, .m_weaponName = name}, CCPSwapWeapon{m_self, name});
+            return If(HasWeaponCondition{.m_characterStatus = m_self, .m_weaponName = name},
+                      CCPSwapWeapon{m_self, name});
         };
         return FirstOf({Sometimes(0.4f, draw(weapons::kBees)), Sometimes(0.4f, draw(weapons::kStunGun)),
                         draw(weapons::kPan), draw(weapons::kSwatter)});
@@ -174,7 +178,9 @@ private:
     Branch WalkThere(float reach) { return Within(20, CCPMoveTowards{m_target, reach, m_puppet, true, kPlanInterval}); }
     Branch RunAt(float reach) { return CCPMoveTowards{m_target, reach, m_puppet, false, kPlanInterval}; }
     static Branch Wait(float seconds, float deviation = 0) { return DynamicWait{seconds, deviation}; }
-    Branch Pause(float seconds, float deviation = 0) { return InOrder({CCPStopMove{m_puppet}, Wait(seconds, deviation)}); }
+    Branch Pause(float seconds, float deviation = 0) {
+        return InOrder({CCPStopMove{m_puppet}, Wait(seconds, deviation)});
+    }
 
     Object& m_rival;
     Blackboard& m_board;
@@ -196,7 +202,8 @@ private:
 void AddRivalMind(const Character& rival, const char* sidearm) {
     Object& root = rival.object;
     for (const char* name : {+weapons::kSwatter, sidearm}) {
-        if (name) root.Get<WeaponController>().DEBUG_START_GAME.emplace_back(root.Spawn(WeaponNamed(name)).Get<BaseWeapon>());
+        if (name)
+            root.Get<WeaponController>().DEBUG_START_GAME.emplace_back(root.Spawn(WeaponNamed(name)).Get<BaseWeapon>());
     }
     rival.brain.SetAIBehaviour(root.Add<AIPuppetBehavior>());
 

@@ -116,7 +116,8 @@ void AddOffers(Object& scene, const BaseCast& cast) {
     lucky.m_interval = 90;
 
     auto& skins = offers.Add<SkinAdZoneManager>();
-    for (const Ref<Object>& place : AddPlaces(offers, cast.spots.skinPads)) skins.m_skinZones.emplace_back(AddSkinPad(*place, {}));
+    for (const Ref<Object>& place : AddPlaces(offers, cast.spots.skinPads))
+        skins.m_skinZones.emplace_back(AddSkinPad(*place, {}));
     onSkinPadUnlocked.Listen(cast.player.object.Get<Player>(), &Player::BuySuccessParticle);
 }
 

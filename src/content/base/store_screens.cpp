@@ -25,10 +25,13 @@ Label& LabelOf(const Component& button) { return button.Self().FindChild("Label"
 void WeaponCard(Object& root) {
     root.Add<Panel>(Sized({440, 146}), kTile);
     auto& card = root.Add<WeaponItemPanel>();
-    Panel& plate = AddPanel(root, "Plate", At(kMidLeft, {10, 0}, {126, 126}), {.color = Color::Hex(0xCFE4FF), .radius = 14});
+    Panel& plate =
+        AddPanel(root, "Plate", At(kMidLeft, {10, 0}, {126, 126}), {.color = Color::Hex(0xCFE4FF), .radius = 14});
     card.m_icon = AddPicture(plate, "Icon", Stretch(4));
-    card.m_name = AddLabel(root, "Name", At(kTopLeft, {148, -10}, {270, 36}), "", {.size = 32, .color = kGold, .align = Align::Left});
-    card.m_description = AddLabel(root, "Description", At(kBottomLeft, {148, 10}, {140, 88}), "", {.size = 19, .align = Align::Left, .wrap = true});
+    card.m_name = AddLabel(root, "Name", At(kTopLeft, {148, -10}, {270, 36}), "",
+                           {.size = 32, .color = kGold, .align = Align::Left});
+    card.m_description = AddLabel(root, "Description", At(kBottomLeft, {148, 10}, {140, 88}), "",
+                                  {.size = 19, .align = Align::Left, .wrap = true});
 
     const Box corner = At(kBottomRight, {-12, 12}, {136, 66});
     card.m_buyButton = kit::Button(root, "Buy", corner, {.color = kGreen, .label = "$0"});
@@ -44,7 +47,9 @@ void InventoryRow(Object& root) {
     row.m_button = root.Add<ButtonEffectLogic>();
     row.m_image = AddPicture(root, "Icon", At(kTop, {0, -6}, {102, 102}));
     row.m_weaponName = AddLabel(root, "Name", Across(kBottom, 8, 24, 6), "", {.size = 20});
-    row.m_selectHighlight = AddPanel(root, "Held", Stretch(-4), {.color = kClear, .radius = 22, .outline = 6, .outlineColor = kGold}).Self();
+    row.m_selectHighlight =
+        AddPanel(root, "Held", Stretch(-4), {.color = kClear, .radius = 22, .outline = 6, .outlineColor = kGold})
+            .Self();
 }
 
 Object& AddCostumePage(Object& pages) {
@@ -85,13 +90,16 @@ StorePopup& AddStorePopup(Object& canvas) {
     store.brainrotShopPopup = AddCostumePage(pages);
     store.weaponPopup = AddToolsPage(pages);
     Object& tabs = AddColumn(body, "Tabs", At(kTopLeft, {}, {136, 280}), 16, kTop);
-    store.buttonBrainrotSkin = AddTab(tabs, "Costumes", *store.brainrotShopPopup, {.color = kPink, .icon = "checkroom", .label = "COSTUMES"});
-    store.buttonTools = AddTab(tabs, "Tools", *store.weaponPopup, {.color = kOrange, .icon = "hardware", .label = "TOOLS"});
+    store.buttonBrainrotSkin =
+        AddTab(tabs, "Costumes", *store.brainrotShopPopup, {.color = kPink, .icon = "checkroom", .label = "COSTUMES"});
+    store.buttonTools =
+        AddTab(tabs, "Tools", *store.weaponPopup, {.color = kOrange, .icon = "hardware", .label = "TOOLS"});
     return store;
 }
 
 InventoryPopup& AddInventoryPopup(Object& canvas) {
-    auto [inventory, body] = Popup<InventoryPopup>(canvas, "InventoryPopup", {.title = "YOUR TOOLS", .size = {640, 500}, .accent = kBlue});
+    auto [inventory, body] =
+        Popup<InventoryPopup>(canvas, "InventoryPopup", {.title = "YOUR TOOLS", .size = {640, 500}, .accent = kBlue});
     inventory.m_contentParent = List(body, "Carried", Stretch({.bottom = 42}), Flow::Grid).Self();
     inventory.m_itemPrefab = InventoryRow;
     AddLabel(body, "Hint", Across(kBottom, 0, 32), "Tap a tool to hold it", {.size = 26});

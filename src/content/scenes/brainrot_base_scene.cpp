@@ -86,17 +86,17 @@ void BrainrotBaseScene(Object& scene) {
     scene.AddChild("Game").Add<BrainrotGameManager>();
 
     const BaseCast cast{.map = map.root,
-                                         .player = hero,
-                                         .rivals = rivals,
-                                         .bases = map.bases,
-                                         .conveyor = map.conveyor,
-                                         .camera = camera,
-                                         .screen = screen.controller,
-                                         .hud = screen.hud,
-                                         .popups = screen.popups,
-                                         .attackButton = screen.attack,
-                                         .swapButton = screen.swap,
-                                         .spots = map.spots};
+                        .player = hero,
+                        .rivals = rivals,
+                        .bases = map.bases,
+                        .conveyor = map.conveyor,
+                        .camera = camera,
+                        .screen = screen.controller,
+                        .hud = screen.hud,
+                        .popups = screen.popups,
+                        .attackButton = screen.attack,
+                        .swapButton = screen.swap,
+                        .spots = map.spots};
     AddRivalsAndShops(scene, cast);
 }
 

@@ -44,7 +44,7 @@ SO_BrainrotShopData CostumeTable() {
         entry.m_adsAmount = costume.ads;
         entry.m_brainrotSkin = [body, gait = kind.gait](Object& root) {
             constexpr float kHeight = 1.9f;
-            root.SetLocalScale(kHeight / body->Bounds().max.y);
+            root.SetLocalScale(kHeight / body->LocalBounds().max.y);
             AddCreature(root, body, gait).Self().Add<WalkWhileMoving>();
         };
     }

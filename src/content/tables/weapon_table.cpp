@@ -65,9 +65,10 @@ const WeaponRow& WeaponNamed(std::string_view name) {
 SO_WeaponShopData WeaponTable() {
     SO_WeaponShopData table;
     for (const WeaponRow& row : Rows()) {
-        const Vec3 size = row.model->Bounds().Size();
-        const bool liesFlat = size.y < size.x / 2, pointsAhead = size.z > size.x * 1.3f;
-        const Sprite icon = RenderIcon(row.model, {.yaw = pointsAhead ? 65.0f : 25.0f, .pitch = liesFlat ? 45.0f : 12.0f});
+        const Vec3 size = row.model->LocalBounds().Size();
+        const bool liesFlat = size.y<size.x / 2, pointsAhead = size.z> size.x * 1.3f;
+        const Sprite icon =
+            RenderIcon(row.model, {.yaw = pointsAhead ? 65.0f : 25.0f, .pitch = liesFlat ? 45.0f : 12.0f});
         WeaponShopData& entry = table.m_weaponItemData.emplace_back();
         entry.name = entry.m_weaponName = row.name;
         entry.icon = entry.m_shopIcon = icon;

@@ -109,7 +109,8 @@ MeshPtr GumGun() {
     AddPistolGrip(b, kTeal);
     b.Capsule(0.12f, 0.66f, kMint).At({0, 0.22f, 0.16f}).Turned(kAlongZ);
     b.Ball(0.16f, kIce).At({0, 0.45f, 0.05f});
-    for (int i = 0; i < 5; ++i) b.Ball(0.06f, kRainbow[i]).At(Vec3{0, 0.47f, 0.05f} + Yaw(i * 72.0f) * kForward * 0.12f);
+    for (int i = 0; i < 5; ++i)
+        b.Ball(0.06f, kRainbow[i]).At(Vec3{0, 0.47f, 0.05f} + Yaw(i * 72.0f) * kForward * 0.12f);
     b.Ball(0.17f, kPink).At({0, 0.22f, 0.6f});
     return b.Build();
 }

@@ -64,7 +64,8 @@ bool Medusa_WP::FindTarget() {
 void Medusa_WP::WeaponAction() {
     GunType_WP::WeaponAction();
     PlayParticle(&ParticleManager::m_magicParticle, Position());
-    for (const Ref<Object>& target : m_foundTargets) target->Get<IDebuffable>().OnDebuff(m_duration, DebuffType::MEDUSA);
+    for (const Ref<Object>& target : m_foundTargets)
+        target->Get<IDebuffable>().OnDebuff(m_duration, DebuffType::MEDUSA);
 }
 
 void StunGun_WP::WeaponAction() {

@@ -87,7 +87,9 @@ struct CCPDistanceCondition {
     bt::Reference<float> distance = 10.0f;
     bt::Reference<float> m_savedDistance;
 
-    bool Check() const { return (m_savedDistance.Value() > distance.Value()) == (comparator == Comparator::GreaterThan); }
+    bool Check() const {
+        return (m_savedDistance.Value() > distance.Value()) == (comparator == Comparator::GreaterThan);
+    }
     void Watch(bt::Watcher& watcher) const { m_savedDistance.Listen(watcher, &bt::Watcher::Notify); }
 };
 

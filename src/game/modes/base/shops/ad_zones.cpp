@@ -60,7 +60,8 @@ void SkinAdZoneManager::OnStart() {
         if (!DataController::IsSkinOwned(id)) available.push_back(id);
     }
     Random().Shuffle(available);
-    for (size_t i = 0; i < std::min(m_skinZones.size(), available.size()); ++i) m_skinZones[i]->AssignSkin(available[i]);
+    for (size_t i = 0; i < std::min(m_skinZones.size(), available.size()); ++i)
+        m_skinZones[i]->AssignSkin(available[i]);
 }
 
 // The zones begin active, so that each hears of its weapon being unlocked in the store before it is first shown.

@@ -11,7 +11,9 @@
 namespace kv {
 namespace {
 
-const std::vector<BrainrotShopData>& Costumes() { return DataController::Instance->brainrotShopData.m_brainrotShopData; }
+const std::vector<BrainrotShopData>& Costumes() {
+    return DataController::Instance->brainrotShopData.m_brainrotShopData;
+}
 
 }  // namespace
 
@@ -71,7 +73,8 @@ void BrainrotSkinComponent::OnFrame() {
 }
 
 void BrainrotSkinAssigner::OnCreate() {
-    if (ClaimInstance(Instance)) AdUnlocks::brainrotSkinUnlocked.Listen(*this, &BrainrotSkinAssigner::AssignBrainrotSkin);
+    if (ClaimInstance(Instance))
+        AdUnlocks::brainrotSkinUnlocked.Listen(*this, &BrainrotSkinAssigner::AssignBrainrotSkin);
 }
 
 void BrainrotSkinAssigner::OnStart() { AssignBrainrotSkin(DataController::UserCurBrainrotSkin.Get()); }

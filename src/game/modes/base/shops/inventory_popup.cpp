@@ -19,7 +19,8 @@ void InventoryPopup::Hide() {
 }
 
 InventoryItemUI& InventoryPopup::AddInventoryItem(const WeaponShopData& weapon) {
-    if (m_inactiveItems.empty()) m_inactiveItems.emplace_back(m_contentParent->Spawn(m_itemPrefab).Get<InventoryItemUI>());
+    if (m_inactiveItems.empty())
+        m_inactiveItems.emplace_back(m_contentParent->Spawn(m_itemPrefab).Get<InventoryItemUI>());
     InventoryItemUI& row = *m_inactiveItems.front();
     m_inactiveItems.pop_front();
     row.Self().SetActive(true);
