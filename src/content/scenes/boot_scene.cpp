@@ -3,6 +3,7 @@
 #include "content/prefabs/shared_particles.h"
 #include "content/screens/boot_screens.h"
 #include "content/screens/rate_popup.h"
+#include "content/slap/glove_table.h"
 #include "content/sound/sounds.h"
 #include "content/tables/brainrot_table.h"
 #include "content/tables/costume_table.h"
@@ -35,6 +36,7 @@ Object& AddRunLong(Object& scene, std::string name) {
 void FillTables(DataController& data) {
     data.miniGameData = MiniGameTable();
     data.shopData = SkinTable();
+    data.m_gloveShopData = GloveTable();
     data.brainrotData = BrainrotTable();
     data.rebirthData = RebirthTable();
     data.weaponShopData = WeaponTable();

@@ -1,6 +1,8 @@
 #include "game/slap/slap_reactor.h"
 
 #include "game/characters/normal_movement.h"
+#include "game/characters/respawn.h"
+#include "game/characters/shield_component.h"
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/particle_manager.h"
 #include "game/slap/ability_info_container.h"
@@ -14,13 +16,15 @@ void SlapReactor::OnCreate() {
     m_characterActor->landed.Listen(*this, &SlapReactor::ResetDeAccel);
     Get<RagdollState>().OnStateExit.Listen(*this, [this] { m_isRagdolled = false; });
     if (AbilityInfoContainer* info = Find<AbilityInfoContainer>()) info->m_reactor = this;
+    m_respawn = Find<BaseRespawn>();
+    if (m_respawn) m_respawn->m_playerRespawnEvent.Listen(*this, &SlapReactor::ForceReturnToNormal);
+    if (auto* shield = Find<ShieldComponent>()) shield->toggled.Listen(*this, [this](bool on) { m_isShielded = on; });
 }
 
-// Death switches the body off.
-bool SlapReactor::IsDead() const { return !m_characterActor->IsEnabled(); }
+bool SlapReactor::IsDead() const { return !m_characterActor->IsEnabled() || (m_respawn && m_respawn->isDead); }
 
 bool SlapReactor::SetSlapReact(Vec3 direction, const SlapForceInfo& force, bool isMine) {
-    if (!Self().IsActive() || !m_isReactable || IsDead()) return false;
+    if (!Self().IsActive() || !m_isReactable || m_isShielded || IsDead()) return false;
     CharacterActor& actor = *m_characterActor;
     if (!isMine && AudioManager::Instance) AudioManager::Instance->PlaySlapSoundDistance(*this);
     PlayParticle(&ParticleManager::m_hitParticle, actor.Center());

@@ -4,6 +4,7 @@
 
 namespace kv {
 
+class BaseRespawn;
 class CharacterActor;
 class NormalMovement;
 
@@ -22,7 +23,8 @@ public:
 
     CharacterActor& Actor() const { return *m_characterActor; }
 
-    /// False, and nothing happens, when the character is inactive, dead or not reactable. A mine makes no slap sound.
+    /// False, and nothing happens, when the character is inactive, dead, shielded or not reactable. A mine makes no
+    /// slap sound.
     bool SetSlapReact(Vec3 direction, const SlapForceInfo& force, bool isMine);
     /// Ends the stun at once; for a respawn.
     void ForceReturnToNormal();
@@ -35,6 +37,9 @@ private:
 
     Ref<CharacterActor> m_characterActor;
     Ref<NormalMovement> m_movement;
+    Ref<BaseRespawn> m_respawn;
+    bool m_isShielded =
+        false;  ///< apart from `m_isReactable`, so that neither a shield nor a glove ends the other's guard
 };
 
 }  // namespace kv

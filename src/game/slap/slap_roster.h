@@ -15,6 +15,7 @@ public:
 
     static inline Callback<List&> listParticipants;  ///< the bots, then the player
     static inline Callback<List&> listBots;
+    static inline Event<> playerSlapped;  ///< once for every point that a push of the player's is worth
 
     /// Empty in a mode that does not answer.
     static List Participants() { return Ask(listParticipants); }
