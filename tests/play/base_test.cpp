@@ -1,0 +1,137 @@
+#include "support/base_test.h"
+
+#include <set>
+
+#include "engine/render/flat_views.h"
+#include "game/modes/base/brainrot_tutorial.h"
+
+namespace kv {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+struct BrainrotBase : BaseTest {};
+
+TEST_F(BrainrotBase, TheHintsFollowTheControlsAndTheLineLeadsToEachTask) {
+    Play("device remote inter_ad_on_off false\n enter 0\n wait 1\n tap Submit\n wait 1");
+    EXPECT_THAT(Play("look 30 0\n tap Swap\n wait 0.2\n ui"), HasSubstr("Use the stick"));
+    EXPECT_THAT(Play("stick 0 1\n wait 0.2\n stick 0 0\n tap Swap\n ui"), HasSubstr("Drag to look"));
+    EXPECT_THAT(Play("look 30 0\n wait 0.2\n ui"), HasSubstr("Tap to swap"));
+    EXPECT_THAT(Play("tap Swap\n wait 3\n ui"), HasSubstr("Buy a brainrot"));
+
+    const LineView& line = *BrainrotTutorialManager::Instance->tutorialLine;
+    const auto leadsTo = [&](const Object& target) {
+        return line.IsEnabled() && Length(Flat(line.m_points.back() - target.Position())) < 0.5f;
+    };
+    const auto riders = All<BaseBrainrot>();
+    const auto pointedAt = std::ranges::find_if(riders, [&](const auto& each) { return each->Self().IsActive() && leadsTo(each->Self()); });
+    ASSERT_NE(pointedAt, riders.end());
+    EXPECT_LE((*pointedAt)->GetBrainRotMutationPrice(), Cash());
+
+    Put(Hero(), Offer(0).Position());
+    Play("tap BUY\n wait 5");
+    EXPECT_TRUE(leadsTo(Home().GetBaseLock()));
+    Put(Hero(), Home().GetBaseLock().Position());
+    Play("wait 2");
+    EXPECT_TRUE(leadsTo(*Home().GetSlotCollection()));
+    Put(Hero(), Home().GetSlotCollection()->Position());
+    Play("wait 2");
+    EXPECT_FALSE(line.IsEnabled());
+
+    const std::string later = Play("restart\n enter 0\n wait 3\n ui");
+    EXPECT_THAT(later, HasSubstr("Steal a brainrot"));
+    EXPECT_THAT(later, Not(HasSubstr("Buy a brainrot")));
+    BrainrotTutorialManager::CheckTutorialList(TutorialTask::Steal);
+    EXPECT_THAT(Play("wait 20\n ui"), Not(HasSubstr("TO DO")));
+    EXPECT_FALSE(BrainrotTutorialManager::Instance->tutorialLine->IsEnabled());
+}
+
+TEST_F(BrainrotBase, ReportsItsStartAndBreaksForAdsUnlessThatIsSwitchedOff) {
+    SkipTutorial();
+    Play("device remote afk_inter_capping_time 1000\n device remote no_inter_duration_1st_open 5");
+    EXPECT_THAT(Play("enter 0\n log"), HasSubstr("start_game_0"));
+    EXPECT_THAT(Play("wait 70\n log"), HasSubstr("inter_ad_break"));
+    EXPECT_THAT(Play("restart\n device remote on_off_ads_break false\n enter 0\n log\n wait 1"), HasSubstr("start_game_0"));
+    EXPECT_THAT(Play("wait 70\n log"), Not(HasSubstr("inter_ad_break")));
+}
+
+struct LongBrainrotBase : BaseTest, testing::WithParamInterface<int> {
+    LongBrainrotBase() : BaseTest(GetParam()) {}
+};
+
+TEST_P(LongBrainrotBase, ThePilotFinishesTheTutorialAndIsRebornInTenToTwentyMinutes) {
+    Play("device ads close\n enter 0");  // so that no ad ever pays
+    int sales = 0, thefts = 0;
+    Home().onBrainrotSold.Listen(Hero(), [&] { ++sales; });
+    Home().OnStealingBrainrot.Listen(Hero(), [&] { ++thefts; });
+    const double start = Time::Now();
+    ASSERT_EQ(m_game.Autoplay(25 * 60), Outcome::Won);
+    EXPECT_GE(Time::Now() - start, 10 * 60);
+    EXPECT_LE(Time::Now() - start, 20 * 60);
+
+    EXPECT_EQ(PrefData::User_Name.Get(), "Pilot");
+    for (int task = 0; task < kTutorialTaskCount; ++task) EXPECT_TRUE(PrefData::User_GetTutorialBrainRot(task)) << task;
+    EXPECT_GT(sales, 0);
+    EXPECT_GT(thefts, 0);
+    Play("home");
+}
+
+TEST_P(LongBrainrotBase, ARelaunchAtAnyMomentBringsBackTheSeatsCashAndCollection) {
+    const auto snapshot = [] {
+        std::string text = Format("cash {}", Cash());
+        for (const Ref<BaseSlot>& slot : Home().BaseSlots()) {
+            const BaseBrainrot* seated = slot->GetBrainrot();
+            text += seated ? Format(", {} {}", NameOf(seated->GetBrainrotMutation()), seated->id) : ", empty";
+        }
+        for (int pair = 0; pair < 30 * kMutationCount; ++pair) {
+            text += DataController::Instance->User_HadBrainRotMutation(pair / kMutationCount, Brainrot_Mutation(pair % kMutationCount)) ? '+' : '-';
+        }
+        return text;
+    };
+    RandomStream moments(GetParam());
+    Play("enter 0");
+    for (int launch = 0; launch < 10; ++launch) {
+        m_game.Autoplay(moments.Float(20, 70));
+        const std::string before = snapshot();
+        Play("restart\n device clock 1\n enter 0");
+        ASSERT_EQ(snapshot(), before);
+    }
+    EXPECT_FALSE(Home().IsEmpty());
+}
+
+TEST_P(LongBrainrotBase, EveryBrainrotIsInExactlyOnePlaceWhateverAnyoneDoes) {
+    SkipTutorial();
+    Store("user_money", "9000000000");
+    Play("enter 0");
+    RandomStream random(GetParam());
+    std::set<Brainrot_State> statesMet;
+    for (int step = 0; step < 6000; ++step) {
+        CharacterStatus& character = *random.Pick(CharactersManager::Instance->characters);
+        std::vector<Ref<BaseBrainrot>> brainrots = Scenes::Root().FindAll<BaseBrainrot>(Search::Active);
+        const int roll = random.Int(0, 200);
+        if (roll < 130) {
+            BaseBrainrot& brainrot = *random.Pick(brainrots);
+            statesMet.insert(brainrot.BrainrotState());
+            brainrot.Interact(character.Base(), random.Chance(0.5f));
+        } else if (roll < 175) {
+            character.Actor().Teleport(random.Pick(CharactersManager::Instance->m_bases)->GetBaseCollectPos());
+        } else if (roll < 190) {
+            character.Get<SlapHittable>().OnHit({.m_hitDir = kUp, .m_hitForce = 3, .m_stunTime = 0.3f});
+        } else if (roll < 199) {
+            character.TeleportToBase();
+        } else {
+            DataController::UserRebirth.Set(std::min(DataController::UserRebirth.Get(), 7));
+            Hero().PlayerRebirth();
+            DataController::UserMoney.Set(9'000'000'000);
+        }
+        m_game.Wait(0.1f);
+        ASSERT_EQ(Audit(), "") << "step " << step;
+    }
+    EXPECT_GE(statesMet.size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(LongSeeds, LongBrainrotBase, testing::Values(1, 2));
+
+}  // namespace
+}  // namespace kv
