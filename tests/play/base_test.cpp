@@ -25,7 +25,8 @@ TEST_F(BrainrotBase, TheHintsFollowTheControlsAndTheLineLeadsToEachTask) {
         return line.IsEnabled() && Length(Flat(line.m_points.back() - target.Position())) < 0.5f;
     };
     const auto riders = All<BaseBrainrot>();
-    const auto pointedAt = std::ranges::find_if(riders, [&](const auto& each) { return each->Self().IsActive() && leadsTo(each->Self()); });
+    const auto pointedAt = std::ranges::find_if(
+        riders, [&](const auto& each) { return each->Self().IsActive() && leadsTo(each->Self()); });
     ASSERT_NE(pointedAt, riders.end());
     EXPECT_LE((*pointedAt)->GetBrainRotMutationPrice(), Cash());
 
@@ -52,7 +53,8 @@ TEST_F(BrainrotBase, ReportsItsStartAndBreaksForAdsUnlessThatIsSwitchedOff) {
     Play("device remote afk_inter_capping_time 1000\n device remote no_inter_duration_1st_open 5");
     EXPECT_THAT(Play("enter 0\n log"), HasSubstr("start_game_0"));
     EXPECT_THAT(Play("wait 70\n log"), HasSubstr("inter_ad_break"));
-    EXPECT_THAT(Play("restart\n device remote on_off_ads_break false\n enter 0\n log\n wait 1"), HasSubstr("start_game_0"));
+    EXPECT_THAT(Play("restart\n device remote on_off_ads_break false\n enter 0\n log\n wait 1"),
+                HasSubstr("start_game_0"));
     EXPECT_THAT(Play("wait 70\n log"), Not(HasSubstr("inter_ad_break")));
 }
 
@@ -85,7 +87,10 @@ TEST_P(LongBrainrotBase, ARelaunchAtAnyMomentBringsBackTheSeatsCashAndCollection
             text += seated ? Format(", {} {}", NameOf(seated->GetBrainrotMutation()), seated->id) : ", empty";
         }
         for (int pair = 0; pair < 30 * kMutationCount; ++pair) {
-            text += DataController::Instance->User_HadBrainRotMutation(pair / kMutationCount, Brainrot_Mutation(pair % kMutationCount)) ? '+' : '-';
+            text += DataController::Instance->User_HadBrainRotMutation(pair / kMutationCount,
+                                                                       Brainrot_Mutation(pair % kMutationCount))
+                        ? '+'
+                        : '-';
         }
         return text;
     };

@@ -28,7 +28,7 @@ constexpr float kTerraceFront = -13, kTerraceHeight = 2.4f;
 constexpr float kRampWidth = 4, kRampFoot = -7.5f;
 constexpr int kSlotsASide = 4, kTerraceSlots = 6;
 constexpr float kPedestalBack = -2.5f, kPedestalHeight = 0.3f;
-constexpr float kSlotLabelRange = 22;
+constexpr float kCaptionNearRange = 5.5f, kCaptionRange = 22;
 
 /// Lays the still parts of one base: their shapes in one mesh, and their colliders on its root.
 class Masonry : public MeshBuilder {
@@ -74,7 +74,8 @@ MeshPtr PadlockMesh() {
 ui::WorldLabel& AddCaption(Object& parent, Vec3 at, std::string text, float size, Color color = kWhite) {
     ui::WorldLabel& label =
         ui::AddWorldLabel(parent, at, std::move(text), {.size = size, .color = color, .outline = 0.13f});
-    label.m_range = kSlotLabelRange;
+    label.m_nearRange = kCaptionNearRange;
+    label.m_range = kCaptionRange;
     return label;
 }
 
@@ -192,7 +193,10 @@ void AddDoor(BaseManager& base, BaseOwner owner) {
 void AddGate(BaseManager& base, Masonry& masonry, Color color) {
     constexpr float kSignY = kDoorHeight + 1;
     for (const float side : {-1.f, 1.f}) {
-        masonry.Block({0.9f, kDoorHeight, 0.9f}, {side * (kDoorWidth / 2 + 0.45f), kDoorHeight / 2, kFront}, kSnow);
+        const Vec3 post{side * (kDoorWidth / 2 + 0.5f), 0, kFront};
+        masonry.Block({1, kRailHeight, 1}, post + kUp * (kRailHeight / 2), kSnow);
+        // Slender above the railings, where the camera goes by.
+        masonry.Cylinder(0.14f, kDoorHeight, color).At(post + kUp * (kDoorHeight / 2));
         masonry.Add(scenery::Flag(color, 2.2f)).At({side * (kDoorWidth / 2 + 0.6f), kSignY + 0.9f, kFront});
     }
     masonry.Box({kDoorWidth + 2.4f, 2.1f, 0.6f}, kSnow).Bevel(0.2f).At({0, kSignY, kFront});
@@ -213,7 +217,7 @@ void AddYard(Masonry& masonry, Color color) {
     for (const float side : {-1.f, 1.f}) {
         const float x = side * kHalfWidth;
         masonry.Fence({x, 0, kFront}, {x, 0, kTerraceFront}, color);
-        masonry.Fence({x, 0, kFront}, {side * (kDoorWidth / 2 + 1), 0, kFront}, color);
+        masonry.Fence({x, 0, kFront}, {side * (kDoorWidth / 2 + 0.3f), 0, kFront}, color);
         masonry.Fence({x, kTerraceHeight, kTerraceFront}, {x, kTerraceHeight, kBack}, color);
     }
     masonry.Fence({-kHalfWidth, kTerraceHeight, kBack}, {kHalfWidth, kTerraceHeight, kBack}, color);

@@ -17,8 +17,8 @@ using namespace creatures;
 
 namespace {
 
-constexpr float kSpeed = 2.2f;     // metres a second
-constexpr float kLabelRange = 19;  // metres
+constexpr float kSpeed = 2.2f;                             // metres a second
+constexpr float kLabelNearRange = 5.2f, kLabelRange = 19;  // metres
 
 float Sine(float turns) { return std::sin(turns * 2 * kPi); }
 
@@ -73,6 +73,7 @@ void AddLabels(BrainrotLook& look, const BrainrotKind& kind, float height) {
     const auto add = [&](float y, std::string text, ui::TextStyle style) -> ui::WorldLabel& {
         style.outline = 0.13f;
         ui::WorldLabel& label = ui::AddWorldLabel(labels, {0, y, 0}, std::move(text), style);
+        label.m_nearRange = kLabelNearRange;
         label.m_range = kLabelRange;
         return label;
     };

@@ -14,6 +14,8 @@ constexpr float kFadeShare = 0.2f;
 float WorldLabel::OpacityAt(float distance) const {
     if (m_text.empty()) return 0;
     const float range = m_range > 0 ? m_range : m_style.size * std::abs(Self().WorldScale().y) * kReadableRange;
+    if (distance < m_nearRange * (1 + kFadeShare))
+        return InverseLerp(m_nearRange, m_nearRange * (1 + kFadeShare), distance);
     return InverseLerp(range, range * (1 - kFadeShare), distance);
 }
 

@@ -26,6 +26,7 @@ public:
     Vec2 m_box{0};           ///< metres to wrap and shrink into; a side of 0 is unbounded
     Color m_plate = kClear;  ///< of a rounded plate behind the text
     float m_range = 0;       ///< metres from the camera at which it has faded out; 0 for when it is too small to read
+    float m_nearRange = 0;   ///< metres from the camera within which it has faded out, so as not to fill the screen
 
     const std::string& Text() const { return m_text; }
     void SetText(std::string_view text) { m_text = text; }

@@ -161,7 +161,7 @@ TEST_F(Bases, TheSecondFloorOpensOneSlotARebirthAndNoMoreThanItHas) {
         EXPECT_EQ(Home().BaseSlots().size(), slots) << rebirths;
         Put(Hero(), Home().Self().ToWorld({0, 0, -6}));
         Play("stick 0 -1\n wait 2\n stick 0 0");
-        EXPECT_EQ(Home().Self().ToLocal(Hero().Position()).z < -15, rebirths > 1) << rebirths;
+        EXPECT_EQ(Home().Self().ToLocal(Hero().Position()).z<-15, rebirths> 1) << rebirths;
         Play("restart");
     }
 }
@@ -213,11 +213,13 @@ TEST_F(Bases, TheBeltSendsItsMutationsParadesAndPromisesOnTime) {
     EXPECT_EQ(newest->brainrotRarity, Brainrot_Rarity::Legendary);
     m_game.everyFrame = nullptr;
 
-    for (const auto& [count, mutation] : {std::pair{6, Default}, {7, Gold}, {13, Diamond}, {19, RainBow}, {38, RainBow}}) {
+    for (const auto& [count, mutation] :
+         {std::pair{6, Default}, {7, Gold}, {13, Diamond}, {19, RainBow}, {38, RainBow}}) {
         EXPECT_EQ(sent.at(count).mutation, mutation) << count;
     }
     const IVec2 divine = DataController::Instance->brainrotData.rarityRange[int(Brainrot_Rarity::Divine)];
-    for (int count = 51; count <= 60; ++count) EXPECT_TRUE(sent[count].id >= divine.x && sent[count].id < divine.y) << count;
+    for (int count = 51; count <= 60; ++count)
+        EXPECT_TRUE(sent[count].id >= divine.x && sent[count].id < divine.y) << count;
     EXPECT_EQ(std::ranges::count(sent, BrainrotSpawnerManager::kIgnoredId, &SlotRecord::id), 0);
     EXPECT_LT(belt.GetSpawnedBrainrot().size(), 20u);
 }

@@ -5,7 +5,6 @@
 namespace kv {
 namespace {
 
-
 constexpr int kRare = 8, kElite = 13;
 
 struct Stealing : BaseTest {
