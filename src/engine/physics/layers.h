@@ -13,6 +13,7 @@ enum class PhysicsLayer : uint8_t {
     Shot,       ///< meets the world, characters and hit volumes
     Debris,     ///< ragdoll limbs and the like; meets the solid world only and sets off no trigger
     Barrier,    ///< an invisible wall; meets characters only, so cameras and shots pass
+    Pellet,     ///< a shot that passes through bodies; meets the world and hit volumes
 };
 
 /// A set of layers.
@@ -46,10 +47,11 @@ constexpr LayerSet LayersMetBy(PhysicsLayer layer) {
         case World: return LayerSet::All().Without(Barrier);
         case Character: return World | Character | Sensor | Shot | Barrier;
         case Sensor: return World | Character;
-        case HitVolume: return World | Shot;
+        case HitVolume: return World | Shot | Pellet;
         case Shot: return World | Character | HitVolume;
         case Debris: return World;
         case Barrier: return Character;
+        case Pellet: return World | HitVolume;
     }
     return {};
 }

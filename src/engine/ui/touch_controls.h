@@ -15,9 +15,10 @@ public:
     Ref<Object> m_base;
     Ref<Object> m_handle;  ///< a child of the base
     float m_radius = 70;   ///< canvas units that the handle travels
+    bool isLocked = false;
 
-    /// At most 1 long; zero while it is hidden.
-    Vec2 Value() const { return IsRunning() ? m_value : Vec2(0); }
+    /// At most 1 long; zero while it is hidden or locked.
+    Vec2 Value() const { return IsRunning() && !isLocked ? m_value : Vec2(0); }
     float Horizontal() const { return Value().x; }
     float Vertical() const { return Value().y; }
     /// Lets go of the stick, and shows or hides it.
