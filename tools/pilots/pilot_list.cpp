@@ -1,5 +1,6 @@
 #include "pilots/base_pilot.h"
 #include "pilots/map_pilots.h"
+#include "pilots/hide_pilot.h"
 #include "pilots/route_pilot.h"
 
 namespace kv {
@@ -10,6 +11,7 @@ std::unique_ptr<Pilot> MakePilot(std::string_view sceneName, Hands& hands) {
     if (sceneName == "FloorIsLava") return std::make_unique<LavaPilot>(hands);
     if (sceneName == "Race") return std::make_unique<RacePilot>(hands);
     if (sceneName == "ColourBlocks") return std::make_unique<ColourPilot>(hands);
+    if (sceneName.ends_with("HideAndSeek")) return std::make_unique<HideAndSeekPilot>(hands);
     return nullptr;
 }
 

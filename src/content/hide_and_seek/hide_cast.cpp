@@ -52,9 +52,10 @@ T& AddHider(const Character& character) {
     hider.normalMovement = character.movement;
     hider.actor = character.actor;
     hider.brain = character.brain;
-    hider.meshRenderer = AddMesh(root, nullptr);
-    hider.meshRenderer->Self().Add<DropShadow>(0.4f);
-    hider.meshRenderer->Self().SetActive(false);
+    MeshView& disguise = AddMesh(root, nullptr);
+    hider.meshRenderer = disguise;
+    disguise.Self().Add<DropShadow>(0.4f);
+    disguise.Self().SetActive(false);
     hider.changeObjectParticle = AddParticles(root, effects::Poof());
     hider.winParticle = AddParticles(root, effects::Confetti(), kUp);
     character.parts.animator.SetLayerWeight(kHoldingLayer, 1);
@@ -148,7 +149,7 @@ void Decoy(Object& root) {
 void Pellet(Object& root) {
     root.tag = tags::kAttackCollider;
     auto& bullet = root.Add<G11_Bullet>();
-    DressBullet(bullet, 0.1f, kOrange).SetLayer(PhysicsLayer::Pellet);
+    DressBullet(bullet, 0.07f, kOrange).SetLayer(PhysicsLayer::Pellet);
     bullet.explosion = AddParticles(root, effects::Hit());
     bullet.explosion->Self().SetLocalScale(0.45f);
 }
@@ -197,8 +198,8 @@ void HammerBot(Object& root) {
 
 G11_Player& MakeGunPlayer(const Character& player, Object& camera) {
     // Small and close, so that it never pokes through a wall.
-    constexpr Vec3 kGrip{0.16f, -0.17f, 0.3f};
-    constexpr float kScale = 0.36f;
+    constexpr Vec3 kGrip{0.13f, -0.17f, 0.36f};
+    constexpr float kScale = 0.3f;
     constexpr float kSightedAt = 12;  // metres at which shots cross the middle of the view
     Object& hand = camera.AddChild("Hand", kGrip);
     auto& hider = AddGunHider<G11_Player>(player, hand);

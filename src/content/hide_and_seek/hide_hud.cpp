@@ -82,7 +82,7 @@ void AddReadOuts(HunterSeeker_BaseUIManager& screen, Object& hud, const Sides& s
         screen.m_sideHint[i] = AddLabel(hud, "Hint", At(kTop, {0, -94}, {640, 34}), sides[i].job, {.size = 26}).Self();
     }
     screen.waitingText =
-        AddLabel(hud, "Waiting", At(kTop, {0, -150}, {800, 60}), "The hunters are coming...", {.size = 50}).Self();
+        AddLabel(hud, "Waiting", At(kTop, {0, -150}, {800, 60}), "Seekers, go and hide!", {.size = 50}).Self();
     screen.waitingText->Add<Pulse>();
 
     Panel& warning = kit::Card(hud, "Whistle", At(kTop, {0, -146}, {560, 68}), kit::kOrange);

@@ -15,7 +15,7 @@ namespace {
 constexpr float kWallHeight = 2.6f;
 constexpr float kGateHeight = 5.2f;  // the hunters' camera must not see over it
 constexpr float kPenHalfWidth = 6;
-constexpr float kPenDepth = 10;
+constexpr float kPenDepth = 13;
 constexpr float kPropRadius = 0.5f;
 
 Vec3 OnGround(Vec2 place) { return {place.x, 0, place.y}; }

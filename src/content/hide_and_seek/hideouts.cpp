@@ -116,7 +116,6 @@ HunterSeeker_MapManager& Farmyard(Object& root) {
     AddTree(map, {-16, -4}, themes::kAutumn, 0);
     AddTree(map, {16, -3}, themes::kAutumn, 1);
     AddTree(map, {4.5f, 14}, themes::kAutumn, 2);
-    map.Decor(scenery::Bunting({-7, 3.2f, 2}, {8, 3.2f, 4}));
 
     map.Heap(HayBale(), {-18, 14}, 5);
     map.Heap(MilkChurn(), {-18.5f, 5}, 3);
@@ -152,7 +151,6 @@ HunterSeeker_MapManager& DollsHouse(Object& root) {
     AddTable(map, {13, 8}, kCoral);
     AddShelves(map, {0, 15.2f}, 180);
     AddShelves(map, {19.2f, -8}, -90);
-    map.Decor(scenery::Bunting({-6, 3.2f, 5}, {6, 3.2f, 5}));
     map.Decor(scenery::Balloons(), {19, 0, -1.2f});
 
     map.Heap(Teddy(), {-18, 14}, 4);
@@ -190,7 +188,6 @@ HunterSeeker_MapManager& Bazaar(Object& root) {
     AddStall(map, {0, 14}, kMagenta, 0);
     AddTree(map, {-18, -1}, themes::kBeach, 0);
     AddTree(map, {17, -4}, themes::kBeach, 1);
-    map.Decor(scenery::Bunting({-8, 3.3f, 5}, {9, 3.3f, 3}));
 
     map.Heap(Jar(), {-18, 14}, 5);
     map.Heap(PottedPlant(), {-10, 7}, 3);
@@ -222,7 +219,7 @@ HunterSeeker_MapManager& Depot(Object& root) {
     AddContainer(map, {11, -6}, kBlue, 0);
     AddContainer(map, {0, 8}, kLime, 90);
     AddTable(map, {14, 14.4f}, kStone);
-    for (const Vec2 at : {Vec2{-4, 14.8f}, Vec2{19, -1}, Vec2{-19, -8}}) {
+    for (const Vec2& at : {Vec2{-4, 14.8f}, Vec2{19, -1}, Vec2{-19, -8}}) {
         map.Fixture(scenery::Lamp(themes::kDesert), at, {0.3f, 3, 0.3f});
     }
 

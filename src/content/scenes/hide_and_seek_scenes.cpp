@@ -45,7 +45,7 @@ void AddMatch(Object& scene, HunterSeeker_BaseGameManager& game, HunterSeeker_Ba
     for (const MapBuilder build : maps) game.maps.emplace_back(build(scene.AddChild("Map")))->Self().SetActive(false);
     scene.AddChild("Skins").Add<PlayerDataSetter>();
     AddOverview(scene, *screen.uiHome);
-    AddLandBackdrop(scene, theme, {{-21, 0, -27}, {21, 6, 17}});
+    AddLandBackdrop(scene, theme, {{-21, 0, -30}, {21, 6, 17}});
 }
 
 /// A hunter among props, one of which is making off.
