@@ -94,15 +94,14 @@ TEST_P(BothGames, HaveMapsFullOfPropsThatCanAllBeReached) {
     for (const auto& map : Game().maps) {
         for (const auto& other : Game().maps) other->Self().SetActive(other == map);
         std::set<MeshPtr> kinds;
-        int outOfReach = 0;
         for (const auto& prop : map->listChangeObject) {
             kinds.insert(prop->GetMesh());
             const std::vector<Vec3> way = nav::FindPath(map->GetSpawnerPoint(false), prop->Position());
-            outOfReach += way.empty() || Distance(way.back(), prop->Position()) > 4;
+            ASSERT_FALSE(way.empty());
+            EXPECT_LT(Distance(way.back(), prop->Position()), 4) << prop->Position().x << ", " << prop->Position().z;
         }
         EXPECT_GE(map->listChangeObject.size(), 30u);
         EXPECT_GE(kinds.size(), 10u);
-        EXPECT_EQ(outOfReach, 0);
     }
 }
 
@@ -122,23 +121,24 @@ TEST_P(LongBothGames, AreWonOnEitherSideOfEveryMap) {
 TEST_P(LongBothGames, HaveHunterBotsThatCatchBotsAndACarelessPlayerOnEveryMap) {
     Enter(GetParam());
     for (int map = 0; map < 2; ++map) {
-        StartAs(Side::Hunter);
-        m_game.WaitUntil(70, [] { return !IsPlaying(); });
-        EXPECT_LT(Game().SeekersLeft(), 7) << map;
-        if (Game().SeekersLeft() == 0) --map;
-        LeaveEndScreen();
-
         // It fidgets in the open, in front of the gate.
         StartAs(Side::Seeker);
         m_game.WaitUntil(70, [&] {
             m_game.hands.Stick({Time::Frame() % 20 < 10 ? 0.3f : -0.3f, 0});
             return !IsPlaying();
         });
-        EXPECT_TRUE(Game().CheckGameState(GameState::Lose)) << map;
+        ASSERT_TRUE(Game().CheckGameState(GameState::Lose)) << map;
         LeaveEndScreen();
-        StartAs(Side::Hunter);
-        Game().Win();
-        LeaveEndScreen();
+
+        int caught = 0;
+        for (const bool last : {false, true}) {
+            StartAs(Side::Hunter);
+            m_game.WaitUntil(59, [] { return Game().SeekersLeft() < 6; });
+            caught += 7 - Game().SeekersLeft();
+            Game().EndGame(last);
+            LeaveEndScreen();
+        }
+        EXPECT_GE(caught, 2) << map;
     }
 }
 
@@ -154,7 +154,8 @@ TEST_P(LongBothGames, KeepTheirCountsAndLeakNothingOverTenGames) {
         m_game.everyFrame = [] {
             if (!IsPlaying()) return;
             const auto isFree = [](const auto& one) { return one->IsSeeker() && !one->CheckState(State::Stun); };
-            ASSERT_EQ(Game().SeekersLeft(), std::ranges::count_if(Bots().botPlayers_Seeker, isFree) + isFree(&Player()));
+            ASSERT_EQ(Game().SeekersLeft(),
+                      std::ranges::count_if(Bots().botPlayers_Seeker, isFree) + isFree(&Player()));
         };
         if (!idles) m_game.Autoplay(70, [] { return !IsPlaying(); });
         ASSERT_TRUE(m_game.WaitUntil(70, [] { return !IsPlaying(); }));
@@ -175,10 +176,10 @@ TEST_P(LongBothGames, KeepTheirCountsAndLeakNothingOverTenGames) {
         const Census now = Census::Take();
         if (game == 1) settled = now;
         if (game <= 1) continue;
-        // Winged skins bring an object or two each.
+        // Winged skins bring an object or two each, the rate prompt one listener, and a decoy's cooldown a tween.
         EXPECT_LE(now.objects, settled.objects + 2 * std::ssize(bots));
-        EXPECT_EQ(now.listeners, settled.listeners);
-        EXPECT_LE(now.tweens, settled.tweens);
+        EXPECT_LE(now.listeners, settled.listeners + 1);
+        EXPECT_LE(now.tweens, 1);
     }
 }
 
@@ -373,18 +374,32 @@ TEST_F(Gunman, StopsItsBurstWhenTheGameEnds) {
     EXPECT_FALSE(m_game.WaitUntil(4, [&] { return BulletsOut() > 0 || !hunter.CheckState(State::Frozen); }));
 }
 
-TEST_F(Gunman, HoldsItsFireBehindAWallAndKeepsAFarTarget) {
+TEST_F(Gunman, HoldsItsFireBehindAWallAndGivesUpOnlyANearTarget) {
     HunterSeeker_Bot& hunter = FacePlayerAt(12);
     m_game.WaitUntil(3, [&] { return hunter.CheckState(State::Searching); });
     hunter.Teleport({5.2f, 0.05f, -18});
     Player().Teleport({5.2f, 0.05f, -7});
     m_game.Wait(1);
     EXPECT_FALSE(m_game.WaitUntil(5, [&] { return BulletsOut() > 0 || hunter.Target() != &Player(); }));
+    Player().Teleport({5.2f, 0.05f, -9});
+    EXPECT_TRUE(m_game.WaitUntil(2.1f, [&] { return !hunter.Target(); }));
 }
 
-TEST_F(Gunman, GivesUpANearTarget) {
-    const HunterSeeker_Bot& hunter = FacePlayerAt(6);
-    EXPECT_TRUE(m_game.WaitUntil(5, [&] { return !hunter.Target(); }));
+TEST_F(Gunman, StopsItsBurstAndForgetsATargetThatIsCaught) {
+    StartAlone(kGuns, Side::Hunter);
+    HunterSeeker_Bot& hunter = *Bots().botPlayers_Hunter[0];
+    HunterSeeker_Bot& prey = *Bots().botPlayers_Seeker[0];
+    for (const auto& seeker : Bots().botPlayers_Seeker) seeker->SetTargetByHunter(seeker != &prey);
+    Player().Teleport({-4, 0.05f, -24});
+    hunter.Teleport(kLane - kForward * 4.f);
+    hunter.brain->ToggleMovement(false);
+    prey.Teleport(kLane + kForward * 8.f);
+    hunter.Hunter_CallSearching();
+    ASSERT_TRUE(m_game.WaitUntil(3, [] { return BulletsOut() > 0; }));
+    prey.Dead();
+    m_game.Wait(0.3f);
+    EXPECT_TRUE(hunter.CheckState(State::Searching));
+    EXPECT_TRUE(m_game.WaitUntil(2.1f, [&] { return !hunter.Target(); }));
 }
 
 }  // namespace

@@ -129,7 +129,8 @@ Vec3 HideAndSeekPilot::BestRefuge() {
         float worst = 1e6f;
         for (const auto& hunter : m_game->m_bots->botPlayers_Hunter) {
             const Vec3 there = hunter->Position();
-            const Vec3 passing = here + ClampLength(place - here, std::max(0.f, Dot(there - here, Normalized(place - here))));
+            const Vec3 passing =
+                here + ClampLength(place - here, std::max(0.f, Dot(there - here, Normalized(place - here))));
             float safety = std::min(Distance(there, place), 22.f) - 0.3f * mine;
             safety -= 4 * std::max(0.f, std::min(Distance(there, here), 6.f) - Distance(there, passing));
             if (m_guns && IsInSight(there, place)) safety -= 20;

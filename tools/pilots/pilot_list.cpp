@@ -1,6 +1,6 @@
 #include "pilots/base_pilot.h"
-#include "pilots/map_pilots.h"
 #include "pilots/hide_pilot.h"
+#include "pilots/map_pilots.h"
 #include "pilots/route_pilot.h"
 
 namespace kv {

@@ -38,7 +38,8 @@ Sprite HunterPicture(MeshPtr weapon) {
 
 Sides DescribeSides(MeshPtr weapon, const char* hunterJob) {
     return {{{"HUNTER", hunterJob, kit::kRed, HunterPicture(std::move(weapon))},
-             {"SEEKER", "Hide as a prop until the time is up!", kit::kBlue, RenderIcon(prop_art::PeekingBarrel(), {.size = {256, 256}, .yaw = 10})}}};
+             {"SEEKER", "Hide as a prop until the time is up!", kit::kBlue,
+              RenderIcon(prop_art::PeekingBarrel(), {.size = {256, 256}, .yaw = 10})}}};
 }
 
 void AddRoulette(HunterSeeker_BaseUIManager& screen, Object& panel, const Sides& sides) {
@@ -54,8 +55,9 @@ void AddRoulette(HunterSeeker_BaseUIManager& screen, Object& panel, const Sides&
         AddLabel(chosen, "Job", At(kCenter, {i == 0 ? 150 : -150, -188}, {800, 52}), sides[i].job, {.size = 40});
         screen.sideText[i] = chosen;
     }
-    screen.buttonChangeSide = kit::Button(panel, "ChangeSide", At(kCenter, {0, -215}, {340, 88}),
-                                          {.color = kit::kOrange, .icon = "swap_horiz", .label = "SWAP SIDE", .ad = true});
+    screen.buttonChangeSide =
+        kit::Button(panel, "ChangeSide", At(kCenter, {0, -215}, {340, 88}),
+                    {.color = kit::kOrange, .icon = "swap_horiz", .label = "SWAP SIDE", .ad = true});
     screen.buttonChangeSide->Self().SetActive(false);
 }
 
@@ -107,7 +109,8 @@ void AddSeekerButtons(HunterSeeker_BaseUIManager& screen, Object& hud, HunterSee
     marker.m_worldOffset = kUp * 2.5f;
     marker.m_margins = {.left = 380, .top = 120, .right = 430, .bottom = 110};
     player.wayPoint = marker;
-    auto& button = kit::ActionButton(marker, "Disguise", kit::Slot::Context, {.icon = "auto_fix_high", .label = "COPY"});
+    auto& button =
+        kit::ActionButton(marker, "Disguise", kit::Slot::Context, {.icon = "auto_fix_high", .label = "COPY"});
     button.GetWidget().m_box = Sized(marker.m_box.size);
     auto& introduction = button.Self().Add<G2_ButtonChangeCallBack>();
     introduction.buttonChange = button;
@@ -175,7 +178,8 @@ void AddHammerHud(G2_UIManager& screen, HunterSeeker_Player& player) {
 }
 
 void AddGunHud(G11_UIManager& screen, HunterSeeker_Player& player) {
-    screen.inputCameraAxes = AddHud(screen, player, DescribeSides(HunterBlasterMesh(), "Blast every prop that is alive!"));
+    screen.inputCameraAxes =
+        AddHud(screen, player, DescribeSides(HunterBlasterMesh(), "Blast every prop that is alive!"));
     Object& hud = *screen.uiGamePlay;
     screen.buttonAttack = kit::ActionButton<Drag_ButtonEffectLogic>(hud, "Attack", kit::Slot::Attack,
                                                                     {.icon = "gps_fixed", .label = "FIRE"});

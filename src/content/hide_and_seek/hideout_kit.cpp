@@ -71,7 +71,9 @@ void HideoutKit::AddPen() {
     }
     AddGate({0, 0, front}, kGateWidth);
     m_map.hunterPos = m_root.AddChild("Hunters' start", {0, 0.1f, front - 5.5f});
+    // The way from the gate to the middle stays open.
     m_taken.push_back(Bounds::Around({0, 0, front}, Vec3(kGateWidth)));
+    m_taken.push_back({{0, 0, front}, OnGround(kSeekerStart)});
 }
 
 void HideoutKit::AddGate(Vec3 foot, float width) {
@@ -163,8 +165,8 @@ void HideoutKit::AddProp(const MeshPtr& mesh, Vec2 at) {
     // On this layer the reach notices characters but lets shots and hammers by.
     object.Add<SphereCollider>(1.7f, kUp * 0.6f).SetTrigger().SetLayer(PhysicsLayer::Barrier);
 
-    HunterSeeker_ChangeObjectHidden& prop = m_propKind == PropKind::Shootable ? object.Add<G11_ChangeObjectHidden>()
-                                                                              : object.Add<G2_ChangeObjectHidden>();
+    HunterSeeker_ChangeObjectHidden& prop =
+        m_propKind == PropKind::Shootable ? object.Add<G11_ChangeObjectHidden>() : object.Add<G2_ChangeObjectHidden>();
     prop.skinMeshData = {.mesh = mesh};
     prop.highlightEffect = object.Add<Outline>(kWhite, 0.06f);
     prop.ToggleHighLight(false);

@@ -117,9 +117,9 @@ HunterSeeker_MapManager& Farmyard(Object& root) {
     AddTree(map, {16, -3}, themes::kAutumn, 1);
     AddTree(map, {4.5f, 14}, themes::kAutumn, 2);
 
-    map.Heap(HayBale(), {-18, 14}, 5);
+    map.Heap(HayBale(), {-15.5f, 14.5f}, 5);
     map.Heap(MilkChurn(), {-18.5f, 5}, 3);
-    map.Heap(Sack(), {-12, 14.5f}, 4);
+    map.Heap(Sack(), {-10, 14.5f}, 4);
     map.Heap(Pumpkin(), {16, 12}, 5);
     map.Heap(PottedPlant(), {10.5f, 6.5f}, 3);
     map.Heap(Beehive(), {18, -14}, 4);
@@ -153,7 +153,7 @@ HunterSeeker_MapManager& DollsHouse(Object& root) {
     AddShelves(map, {19.2f, -8}, -90);
     map.Decor(scenery::Balloons(), {19, 0, -1.2f});
 
-    map.Heap(Teddy(), {-18, 14}, 4);
+    map.Heap(Teddy(), {-9, 14.5f}, 4);
     map.Heap(FloorLamp(), {-8, 2}, 3);
     map.Heap(Books(), {-4, 14}, 3);
     map.Heap(Stool(), {13, 10.5f}, 4);
@@ -189,7 +189,7 @@ HunterSeeker_MapManager& Bazaar(Object& root) {
     AddTree(map, {-18, -1}, themes::kBeach, 0);
     AddTree(map, {17, -4}, themes::kBeach, 1);
 
-    map.Heap(Jar(), {-18, 14}, 5);
+    map.Heap(Jar(), {-14.5f, 14.5f}, 5);
     map.Heap(PottedPlant(), {-10, 7}, 3);
     map.Heap(Cactus(), {18, 14}, 4);
     map.Heap(Stool(), {12, 5.5f}, 3);
@@ -223,8 +223,8 @@ HunterSeeker_MapManager& Depot(Object& root) {
         map.Fixture(scenery::Lamp(themes::kDesert), at, {0.3f, 3, 0.3f});
     }
 
-    map.Heap(OilDrum(), {-18, 14}, 5);
-    map.Heap(Crate(), {-11, 12}, 3);
+    map.Heap(OilDrum(), {-15, 14.6f}, 5);
+    map.Heap(Crate(), {-9, 11.5f}, 3);
     map.Heap(Tyres(), {18, 8}, 4);
     map.Heap(Stool(), {10, 6.5f}, 3);
     map.Heap(TrafficCone(), {5, -1}, 4);

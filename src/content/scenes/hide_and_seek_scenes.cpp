@@ -37,8 +37,9 @@ void AddOverview(Object& scene, Object& roulette) {
 }
 
 /// What both games need beyond their screen, their player and their bots.
-void AddMatch(Object& scene, HunterSeeker_BaseGameManager& game, HunterSeeker_BaseUIManager& screen, HunterSeeker_Player& player,
-              HunterSeeker_BotManager& bots, const Theme& theme, std::initializer_list<MapBuilder> maps) {
+void AddMatch(Object& scene, HunterSeeker_BaseGameManager& game, HunterSeeker_BaseUIManager& screen,
+              HunterSeeker_Player& player, HunterSeeker_BotManager& bots, const Theme& theme,
+              std::initializer_list<MapBuilder> maps) {
     game.uiManager = screen;
     game.m_player = bots.m_player = player;
     game.m_bots = bots;
@@ -87,15 +88,18 @@ void GunHideAndSeekScene(Object& scene) {
     AddGunHud(screen, player);
     auto& bots = scene.AddChild("Bots").Add<G11_BotManager>();
     bots.botPlayer = GunBot;
-    AddMatch(scene, scene.AddChild("Game").Add<G11_GameManager>(), screen, player, bots, themes::kDesert, {Bazaar, Depot});
+    AddMatch(scene, scene.AddChild("Game").Add<G11_GameManager>(), screen, player, bots, themes::kDesert,
+             {Bazaar, Depot});
 }
 
 void HammerHideAndSeekPicture(Object& model) {
-    AddHuntPicture(model, MalletMesh(), palette::kGrass, {prop_art::Pumpkin(), prop_art::Beehive(), prop_art::HayBale()});
+    AddHuntPicture(model, MalletMesh(), palette::kGrass,
+                   {prop_art::Pumpkin(), prop_art::Beehive(), prop_art::HayBale()});
 }
 
 void GunHideAndSeekPicture(Object& model) {
-    AddHuntPicture(model, HunterBlasterMesh(), palette::kSand, {prop_art::Jar(), prop_art::Crate(), prop_art::Cactus()});
+    AddHuntPicture(model, HunterBlasterMesh(), palette::kSand,
+                   {prop_art::Jar(), prop_art::Crate(), prop_art::Cactus()});
 }
 
 }  // namespace kv

@@ -14,7 +14,7 @@ class HunterSeeker_BotManager : public Component {
 public:
     /// Metres.
     struct Senses {
-        float seesPlayer, seesBot;        ///< a hunter's scan
+        float seesPlayer, seesBot;       ///< a hunter's scan
         float fleesPlayer, fleesHunter;  ///< a hidden seeker's nerve
     };
 

@@ -15,7 +15,8 @@ class NormalMovement;
 class Particles;
 
 /// Anyone in a game of hide-and-seek: a side, a state and a disguise. A role (`HunterSeeker_Player`,
-/// `HunterSeeker_Bot`) derives from this, and a variant's equipment (`G2_BaseCharacter`, `G11_BaseCharacter`) from that.
+/// `HunterSeeker_Bot`) derives from this, and a variant's equipment (`G2_BaseCharacter`, `G11_BaseCharacter`) from
+/// that.
 class HunterSeeker_BaseCharacter : public Component {
 public:
     using Side = HunterSeeker_CharacterType;

@@ -19,7 +19,7 @@ public:
     Ref<HunterSeeker_BaseUIManager> uiManager;
     Ref<HunterSeeker_Player> m_player;
     Ref<HunterSeeker_BotManager> m_bots;
-    int baseSideCount = 20;  ///< steps of the roulette; even, so that one more stops it on the seeker
+    int baseSideCount = 20;   ///< steps of the roulette; even, so that one more stops it on the seeker
     int baseSeekerCount = 7;  ///< bots; the player adds to one side
     int baseHunterCount = 2;
     int baseGameTime = 60;   ///< seconds
