@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/behaviour_tree/behaviour_tree.h"
 #include "engine/character/character_actor.h"
 #include "engine/character/character_brain.h"
 #include "engine/core/format.h"
@@ -37,6 +38,7 @@ protected:
         Play("device remote inter_ad_on_off false\n enter 0");
         for (int rival = 0; rival < kRivals; ++rival) {
             Rival(rival).Get<CharacterBrain>().SetAIBehaviour(nullptr);
+            Rival(rival).Get<BehaviourTree>().SetEnabled(false);
             Rival(rival).Base().UnlockDoor();
             for (const Ref<BaseSlot>& slot : Rival(rival).Base().BaseSlots()) {
                 if (!slot->IsEmpty()) slot->GetBrainrot()->Sell();

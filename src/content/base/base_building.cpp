@@ -242,7 +242,8 @@ void AddTerrace(BaseManager& base, Masonry& masonry, Color color) {
 
     Object& blocker = root.AddChild("Blocker", {0, kTerraceHeight, kTerraceFront});
     blocker.Add<BoxCollider>(Vec3{2 * kHalfWidth, kBarrierHeight, 0.4f}, Vec3{0, kBarrierHeight / 2, -0.2f})
-        .SetLayer(PhysicsLayer::Barrier);
+        .SetLayer(PhysicsLayer::Barrier)
+        .m_navigable = false;
     MeshBuilder boards;
     for (const float y : {0.5f, 1.2f})
         boards.Box({2 * kHalfWidth, 0.35f, 0.15f}, kOrange).Patterned(Pattern::Stripes).At({0, y, -0.2f});

@@ -84,7 +84,7 @@ private:
                                         Forever(InOrder({RunAt(2.6f), CCPHit{m_weapons}}))});
         const BrainrotTypeCondition stillCarried{.m_baseBrainrot = loot, .m_compareState = Brainrot_State::Steal};
         return InOrder({EvaluateStolenValue{m_self, loot, worthIt},
-                        FirstOf({Sometimes(worthIt, If(stillCarried, Within(25, runDown))), Pause(8, 2)})});
+                        Sometimes(worthIt, If(stillCarried, Within(25, runDown)))});
     }
 
     Branch HitBack() {
@@ -150,7 +150,10 @@ private:
         return InOrder({AnyOf(plates), WalkThere(1), Pause(2, 1)});
     }
 
-    Branch Loiter() { return InOrder({FindSpotsTask{m_target}, WalkThere(4), Pause(3, 1.5f)}); }
+    Branch Loiter() {
+        const CCPMoveInDirection stroll{.m_interval = 0.8f, .m_isRandom = true, .m_puppet = m_puppet};
+        return InOrder({FindSpotsTask{m_target}, WalkThere(3), Pause(2, 1), stroll, Pause(1.5f, 0.5f)});
+    }
 
     Branch DrawWeapon() {
         const auto draw = [this](const char* name) {

@@ -10,6 +10,7 @@
 #include "engine/camera/free_look_camera.h"
 #include "game/characters/camera_setters.h"
 #include "game/characters/wing_script.h"
+#include "game/foundation/data_controller.h"
 #include "game/foundation/tags.h"
 #include "game/modes/base/player.h"
 #include "game/modes/base/shops/ad_zones.h"
@@ -31,7 +32,10 @@ using namespace weapons;
 
 void AddWeapons(Object& scene, const BaseCast& cast) {
     Object& armoury = scene.AddChild("Weapons");
-    armoury.Add<WeaponPool>();
+    auto& pool = armoury.Add<WeaponPool>();
+    for (const WeaponShopData& entry : DataController::Instance->weaponShopData.m_weaponItemData) {
+        pool.m_weaponPrefabPairs.push_back({entry.m_weaponName, entry.m_weaponPrefab});
+    }
     auto& targets = armoury.Add<WeaponTargets>();
     targets.m_players.emplace_back(cast.player.object);
     for (const Character& rival : cast.rivals) targets.m_players.emplace_back(rival.object);
@@ -43,6 +47,7 @@ void AddWeapons(Object& scene, const BaseCast& cast) {
         hand.WeaponAction();
     });
     cast.swapButton.onClick.Listen(hand, &WeaponController::SwapWeapon);
+    ShowHeldWeapon(cast.attackButton.Self(), hand);
 
     cast.player.object.Get<PlayerDebuff>().m_beeCam = cast.camera.Self().Add<BeeCameraActivator>();
     cast.screen.m_beeFilter = AddBeeFilter(cast.hud);

@@ -10,6 +10,7 @@
 #include "game/modes/base/shops/inventory_popup.h"
 #include "game/modes/base/shops/store_popup.h"
 #include "game/modes/base/shops/weapon_shop.h"
+#include "game/weapons/weapon_controller.h"
 
 namespace kv {
 
@@ -104,6 +105,17 @@ InventoryPopup& AddInventoryPopup(Object& canvas) {
     inventory.m_itemPrefab = InventoryRow;
     AddLabel(body, "Hint", Across(kBottom, 0, 32), "Tap a tool to hold it", {.size = 26});
     return inventory;
+}
+
+void ShowHeldWeapon(Object& button, WeaponController& hand) {
+    Object& icon = button.GetInChildren<Icon>().Self();
+    Picture& picture = AddPicture(button, "Held weapon", At(kCenter, {0, 16}, {92, 92}));
+    picture.Self().SetSiblingIndex(icon.SiblingIndex());
+    hand.handChanged.Listen(picture, [&icon, &picture, &hand] {
+        const BaseWeapon* held = hand.CurrentWeapon();
+        icon.SetActive(!held);
+        picture.m_sprite = held ? WeaponEntry(held->m_weaponName).m_shopIcon : nullptr;
+    });
 }
 
 Object& AddBeeFilter(Object& canvas) {

@@ -28,7 +28,7 @@ const std::vector<WeaponRow>& Rows() {
         {.name = kBomb, .title = "Hot Potato", .description = "Light it, then touch someone within ten ticks!",
          .price = 7'500, .cooldown = 1, .model = models::Bomb(), .addKind = kinds::Bomb},
         {.name = kCloak, .title = "Ghost Cloak", .description = "Vanish from sight while you wear it.",
-         .ads = 1, .model = models::Cloak(), .addKind = kinds::Cloak},
+         .ads = 1, .model = models::Cloak(), .opacity = 0.25f, .addKind = kinds::Cloak},
         {.name = kBees, .title = "Bee Blaster", .description = "The stung run the wrong way.",
          .price = 20'000, .cooldown = 8, .model = models::BeeBlaster(), .addKind = kinds::Bees},
         {.name = kHammer, .title = "Squeaky Mallet", .description = "A slow swing that flattens a crowd.",
@@ -55,7 +55,7 @@ void WeaponRow::operator()(Object& root) const {
     BaseWeapon& weapon = addKind(root);
     weapon.m_weaponName = name;
     weapon.m_cooldown = cooldown;
-    weapon.m_weaponModel->Add<MeshView>(model).m_castsShadow = false;
+    weapon.m_weaponModel->Add<MeshView>(model, Material{.color = kWhite.WithAlpha(opacity)}).m_castsShadow = false;
 }
 
 const WeaponRow& WeaponNamed(std::string_view name) {

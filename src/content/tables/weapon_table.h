@@ -39,6 +39,7 @@ struct WeaponRow {
     int ads = 0;         ///< sold for these instead of cash
     float cooldown = 0;  ///< seconds; 0 for a weapon that works by being held
     MeshPtr model;
+    float opacity = 1;  ///< of the model in use
     /// Adds the weapon's own component and whatever that needs.
     std::function<BaseWeapon&(Object& root)> addKind;
 

@@ -23,7 +23,18 @@ template <class Kind>
 Kind& Add(Object& root, Clip SoundBank::*sound = nullptr) {
     Kind& weapon = root.Add<Kind>();
     weapon.m_weaponModel = root.AddChild("Model");
+    // Large and leaning outwards, or the head would hide it from the camera behind.
+    weapon.m_weaponModel->SetLocalScale(1.3f);
+    weapon.m_localRotation = {0, 0, -22};
     if (sound) weapon.m_weaponAudio = Sound(sound);
+    return weapon;
+}
+
+template <class Kind>
+Kind& AddWorn(Object& root) {
+    Kind& weapon = root.Add<Kind>();
+    weapon.m_weaponModel = root.AddChild("Model");
+    weapon.m_useGraphicAsParent = true;
     return weapon;
 }
 
@@ -76,15 +87,10 @@ BaseWeapon& SpeedCoil(Object& root) { return Add<SpeedCoil_WP>(root); }
 
 BaseWeapon& GravityCoil(Object& root) { return Add<GravityCoil_WP>(root); }
 
-BaseWeapon& Cloak(Object& root) {
-    auto& cloak = Add<Cloak_WP>(root);
-    cloak.m_useGraphicAsParent = true;
-    return cloak;
-}
+BaseWeapon& Cloak(Object& root) { return AddWorn<Cloak_WP>(root); }
 
 BaseWeapon& Carpet(Object& root) {
-    auto& carpet = Add<FlyingCarpet>(root);
-    carpet.m_useGraphicAsParent = true;
+    auto& carpet = AddWorn<FlyingCarpet>(root);
     carpet.m_posOffset = kUp * 0.08f;
     return carpet;
 }

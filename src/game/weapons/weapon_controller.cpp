@@ -60,6 +60,7 @@ void WeaponController::PutInHand(BaseWeapon* weapon) {
     Get<CharacterInfoHolder>().SetEquipAnim(weapon);
     m_currentWeapon = weapon;
     if (weapon) weapon->OnEquip();
+    handChanged();
 }
 
 void WeaponController::SwapByName(std::string_view name) {

@@ -16,6 +16,7 @@ public:
     /// Raised once a weapon has joined or left the inventory.
     Event<BaseWeapon&> weaponReceived;
     Event<BaseWeapon&> weaponRemoved;
+    Event<> handChanged;
 
     /// In order of receipt.
     const std::vector<Ref<BaseWeapon>>& Inventory() const { return m_weaponInventory; }

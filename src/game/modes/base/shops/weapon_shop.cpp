@@ -17,11 +17,11 @@ namespace {
 
 const std::vector<WeaponShopData>& Entries() { return DataController::Instance->weaponShopData.m_weaponItemData; }
 
-const WeaponShopData& EntryOf(const std::string& name) {
+}  // namespace
+
+const WeaponShopData& WeaponEntry(const std::string& name) {
     return Entries().at(std::ranges::find(Entries(), name, &WeaponShopData::m_weaponName) - Entries().begin());
 }
-
-}  // namespace
 
 void WeaponItemPanel::OnCreate() {
     m_buyButton->onClick.Listen(*this, &WeaponItemPanel::SpendMoney);
@@ -108,7 +108,7 @@ void WeaponShopController::OnCreate() {
     m_player->weaponRemoved.Listen(*this, &WeaponShopController::RemoveItemFromInventory);
 }
 
-void WeaponShopController::OnStart() { SetPlayerWeapon(EntryOf(m_initWP)); }
+void WeaponShopController::OnStart() { SetPlayerWeapon(WeaponEntry(m_initWP)); }
 
 void WeaponShopController::SetPlayerWeapon(const WeaponShopData& data) {
     WeaponPool::Instance->GiveWeaponToController({data.m_weaponName, data.m_weaponPrefab}, *m_player);
@@ -119,7 +119,7 @@ void WeaponShopController::SwapWeapon(const InventoryItemUI& row) { m_player->Sw
 void WeaponShopController::AddItemToInventory(const BaseWeapon& weapon) {
     // A bomb may come back without being bought, and a second could not be handed over.
     m_toolsPage->MarkBought(weapon.m_weaponName);
-    InventoryItemUI& row = m_inventory->AddInventoryItem(EntryOf(weapon.m_weaponName));
+    InventoryItemUI& row = m_inventory->AddInventoryItem(WeaponEntry(weapon.m_weaponName));
     row.OnClick = {*this, [this, row = Ref(row)] {
                        SwapWeapon(*row);
                        m_inventory->Hide();

@@ -16,6 +16,9 @@ class InventoryItemUI;
 class InventoryPopup;
 class WeaponController;
 
+/// The shop's entry for a weapon. Throws `std::out_of_range` for an unknown name.
+const WeaponShopData& WeaponEntry(const std::string& name);
+
 /// One weapon on the store's tools page, sold for cash or for ads.
 class WeaponItemPanel : public Component, public IAdAmount {
 public:
