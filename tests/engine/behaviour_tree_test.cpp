@@ -57,10 +57,10 @@ TEST_F(BehaviourTreeTest, AConditionInterruptsOnlyWhatItsModeAllows) {
         bool atFirst;
         const char* log;
     };
-    for (const Case& each : {Case{Abort::None, true, "a"}, Case{Abort::None, false, "b"}, Case{Abort::Self, true, "ab"},
-                             Case{Abort::Self, false, "b"}, Case{Abort::LowerPriority, true, "a"},
-                             Case{Abort::LowerPriority, false, "ba"}, Case{Abort::Both, true, "aba"},
-                             Case{Abort::Both, false, "bab"}}) {
+    for (const Case& each :
+         {Case{Abort::None, true, "a"}, Case{Abort::None, false, "b"}, Case{Abort::Self, true, "ab"},
+          Case{Abort::Self, false, "b"}, Case{Abort::LowerPriority, true, "a"}, Case{Abort::LowerPriority, false, "ba"},
+          Case{Abort::Both, true, "aba"}, Case{Abort::Both, false, "bab"}}) {
         Relaunch();
         m_log.clear();
         m_flag.Set(each.atFirst);

@@ -110,9 +110,9 @@ TEST_F(RivalsTest, ItNoticesAWallThatItsPathDoesNotKnowOf) {
     const Ref<Object> goal = Home().GetBaseLock();
     const Ref puppet = Rival().Get<AIPuppetBehavior>();
     Wake();
-    Rival().Get<BehaviourTree>().m_root = bt::With(
-        CCPValidDistanceService{goal, Rival().Actor(), Rival().Get<SlapHittable>(), 2, 3, stuck},
-        CCPMoveTowards{goal, 1.0f, puppet});
+    Rival().Get<BehaviourTree>().m_root =
+        bt::With(CCPValidDistanceService{goal, Rival().Actor(), Rival().Get<SlapHittable>(), 2, 3, stuck},
+                 CCPMoveTowards{goal, 1.0f, puppet});
     Home().TurnOnDoor(12, false);
     EXPECT_TRUE(m_game.WaitUntil(11, [&] { return stuck.Value(); }));
     EXPECT_TRUE(m_game.WaitUntil(11, [&] { return Distance(Rival().Position(), goal->Position()) < 1; }));
@@ -147,7 +147,8 @@ struct Diary : Tracked {
 
     void Follow(CharacterStatus& rival) {
         BaseManager& base = rival.Base();
-        base.onBrainrotBuy.Listen(*this, [this, &rival] { ++(rival.IsStealing() && Carried(rival) ? delivered : bought); });
+        base.onBrainrotBuy.Listen(*this,
+                                  [this, &rival] { ++(rival.IsStealing() && Carried(rival) ? delivered : bought); });
         base.onBrainrotSold.Listen(*this, [this] { ++sold; });
         base.OnBaseClosed.Listen(*this, [this](BaseManager&, bool closed) { locked += closed; });
         base.OnStealingBrainrot.Listen(*this, [this](BaseBrainrot& loot) {

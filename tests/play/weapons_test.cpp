@@ -48,14 +48,15 @@ protected:
     static std::string Modifiers(CharacterStatus& character) {
         const NormalMovement& m = Movement(character);
         const CharacterInfoHolder& info = character.Get<CharacterInfoHolder>();
-        return Format("speed {:.3f} acceleration {:.3f} gravity {:.3f} {:.3f} invert {} bees {} walking {} moving {} "
-                      "solid {} seen {} {} usable {} swappable {} hittable {}",
-                      m.m_currentSpeedMultiplier, m.m_accelerationMultiplier, m.m_gravityMul, m.m_gravityAscending,
-                      m.m_invert, character.IsBeed(), info.m_stateController->IsIn<NormalMovement>(),
-                      character.Actor().IsEnabled() && !character.Actor().Body().IsKinematic(),
-                      character.Actor().BodyCollider().IsEnabled(), info.m_graphicObject->IsRunning(),
-                      info.m_stoneSkin->IsActive(), Hand(character).IsUsable(), Hand(character).IsSwappable(),
-                      character.Get<IHittable>().CanBeHit());
+        return Format(
+            "speed {:.3f} acceleration {:.3f} gravity {:.3f} {:.3f} invert {} bees {} walking {} moving {} "
+            "solid {} seen {} {} usable {} swappable {} hittable {}",
+            m.m_currentSpeedMultiplier, m.m_accelerationMultiplier, m.m_gravityMul, m.m_gravityAscending, m.m_invert,
+            character.IsBeed(), info.m_stateController->IsIn<NormalMovement>(),
+            character.Actor().IsEnabled() && !character.Actor().Body().IsKinematic(),
+            character.Actor().BodyCollider().IsEnabled(), info.m_graphicObject->IsRunning(),
+            info.m_stoneSkin->IsActive(), Hand(character).IsUsable(), Hand(character).IsSwappable(),
+            character.Get<IHittable>().CanBeHit());
     }
 };
 
@@ -112,7 +113,8 @@ TEST_P(EachWeapon, IsBoughtHasItsEffectAndLeavesNoTrace) {
     EXPECT_EQ(Modifiers(Rival()), rivalBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Store, EachWeapon, testing::ValuesIn(kUses), [](const auto& test) { return test.param.weapon; });
+INSTANTIATE_TEST_SUITE_P(Store, EachWeapon, testing::ValuesIn(kUses),
+                         [](const auto& test) { return test.param.weapon; });
 
 TEST_F(WeaponsTest, AnAimedWeaponTakesTheSmallestAngleAndSavesItsShotWithoutATarget) {
     Hold(kStunGun);

@@ -83,8 +83,8 @@ private:
         const Branch runDown = InOrder({Pause(1, 0.4f), DrawWeapon(), CCPSetBrainrotAsTargetTransform{loot, m_target},
                                         Forever(InOrder({RunAt(2.6f), CCPHit{m_weapons}}))});
         const BrainrotTypeCondition stillCarried{.m_baseBrainrot = loot, .m_compareState = Brainrot_State::Steal};
-        return InOrder({EvaluateStolenValue{m_self, loot, worthIt},
-                        Sometimes(worthIt, If(stillCarried, Within(25, runDown)))});
+        return InOrder(
+            {EvaluateStolenValue{m_self, loot, worthIt}, Sometimes(worthIt, If(stillCarried, Within(25, runDown)))});
     }
 
     Branch HitBack() {
