@@ -2,6 +2,7 @@
 #include "pilots/hide_pilot.h"
 #include "pilots/map_pilots.h"
 #include "pilots/route_pilot.h"
+#include "pilots/slap_pilots.h"
 
 namespace kv {
 
@@ -12,6 +13,8 @@ std::unique_ptr<Pilot> MakePilot(std::string_view sceneName, Hands& hands) {
     if (sceneName == "Race") return std::make_unique<RacePilot>(hands);
     if (sceneName == "ColourBlocks") return std::make_unique<ColourPilot>(hands);
     if (sceneName.ends_with("HideAndSeek")) return std::make_unique<HideAndSeekPilot>(hands);
+    if (sceneName == "SlapArena") return std::make_unique<ArenaPilot>(hands);
+    if (sceneName == "SlapCourse") return std::make_unique<SlapCoursePilot>(hands);
     return nullptr;
 }
 

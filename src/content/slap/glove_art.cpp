@@ -164,7 +164,7 @@ MeshPtr SuperJump() {
     for (const float x : kFingerX) b.Ball(0.09f, kLime).At({x * 1.4f, kFingerTips - std::abs(x) * 0.45f, 0.02f});
     b.Ellipsoid({0.16f, 0.16f, 0.28f}, kSnow).At({0.1f, 0.44f, 0}).Mirrored();
     b.Ellipsoid({0.07f, 0.07f, 0.31f}, kInk).At({0.1f, 0.44f, 0}).Mirrored();
-    b.Box({0.24f, 0.035f, 0.21f}, kInk).At({0, 0.28f, 0});
+    Badge(b, {{-0.13f, -0.05f}, {-0.07f, -0.14f}, {0.07f, -0.14f}, {0.13f, -0.05f}}, kInk);
     return b.Build();
 }
 

@@ -27,8 +27,9 @@ void SwingHitbox(Object& root) {
 
 void AddHands(AbilityInfoContainer& info, const CharacterModel& model) {
     // Turned half way into the swing, so that the palm shows from behind as well.
-    Object& right = model.rightHand.AddChild("Grip", {0.03f, -0.06f, 0.04f}, Euler(12, -35, -14));
+    Object& right = model.rightHand.AddChild("Grip", {0.05f, -0.08f, 0.04f}, Euler(12, -25, -24));
     Object& left = model.leftHand.AddChild("Grip", {0, 0, 0.02f}, Euler(50, 0, 30) * Yaw(180));
+    for (Object* grip : {&right, &left}) grip->SetLocalScale(1.2f);
     info.m_rightHandGlove = right.AddChild("Right Glove");
     info.m_gloveRenderer = AddMesh(*info.m_rightHandGlove, nullptr);
     info.m_gloveWPRenderer = AddMesh(*info.m_rightHandGlove, nullptr);
@@ -81,6 +82,7 @@ GloveShelf& AddShelf(Object& parent, const Pose& place) {
     Object& root = parent.AddChild("Shelf");
     root.SetPose(place.position, place.rotation);
     root.Add<MeshView>(kPlinth);
+    root.Add<CylinderCollider>(0.75f, 0.84f, kUp * 0.42f);
     auto& shelf = root.Add<GloveShelf>();
     shelf.stick = AddMesh(root, kStick).Self();
     Object& display = root.AddChild("Display", kUp * 1.2f);
@@ -106,7 +108,7 @@ void NamePanel(Object& root) {
     info.m_description = ui::AddWorldLabel(root, kUp * 0.15f, "", {.size = 0.3f, .wrap = true}, ui::Facing::Fixed);
     info.m_description->m_box = {2.7f, 0.8f};
     info.m_description->m_plate = kInk.WithAlpha(0.55f);
-    info.m_description->m_range = 20;
+    info.m_description->m_range = 32;
 }
 
 }  // namespace

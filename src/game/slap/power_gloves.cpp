@@ -181,7 +181,8 @@ void SuperJump_GA::OnAbilityActivation() {
 bool Swapper_GA::CanActivate() const { return GloveAbility::CanActivate() && Holder().IsGrounded(); }
 
 void Swapper_GA::OnAbilityActivation() {
-    Object* bot = NearestBot(m_radius);
+    // A mode that lists only its bots does so for the magnet.
+    Object* bot = SlapRoster::listParticipants ? NearestBot(m_radius) : nullptr;
     if (!bot) return;
     const Vec3 there = bot->Position();
     PlayNear(&SoundBank::m_teleport, Position());
