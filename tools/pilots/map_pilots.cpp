@@ -35,23 +35,13 @@ Outcome RacePilot::Act() {
 
 Outcome LavaPilot::Act() {
     if (!G4_UIManager::m_instance) return PickMap(m_hands, PrefData::LavaMapProgress);
-    if (Player().IsGrounded() && (!Target() || Target()->Position().y > Player().Position().y + 4.5f)) RejoinRoute();
+    RejoinAfterFall(Scenes::Root().FindChild("Waypoint_ST")->Get<WaypointScript>());
     if (DismissPopups()) {
         StandStill();
     } else {
         FollowRoute();
     }
     return OutcomeOn(*G4_UIManager::m_instance);
-}
-
-void LavaPilot::RejoinRoute() {
-    const Vec3 feet = Player().Position();
-    WaypointScript* nearest = &Scenes::Root().FindChild("Waypoint_ST")->Get<WaypointScript>();
-    for (WaypointScript* at = nearest; at; at = Successor(*at)) {
-        const bool isLevel = std::abs(at->Position().y - feet.y) < 0.5f;
-        if (isLevel && Distance(at->Position(), feet) < Distance(nearest->Position(), feet)) nearest = at;
-    }
-    StartFrom(nearest);
 }
 
 Outcome ColourPilot::Act() {

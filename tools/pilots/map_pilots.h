@@ -16,9 +16,6 @@ class LavaPilot : public RoutePilot {
 public:
     using RoutePilot::RoutePilot;
     Outcome Act() override;
-
-private:
-    void RejoinRoute();
 };
 
 /// Runs to the nearest block of the target colour.

@@ -26,6 +26,19 @@ void RoutePilot::StartFrom(WaypointScript* waypoint) {
     m_shutGate = nullptr;
 }
 
+void RoutePilot::RejoinAfterFall(WaypointScript& first) {
+    if (!Player().IsGrounded()) return;
+    const Vec3 feet = Player().Position();
+    const bool fell = std::exchange(m_lastFloor, feet.y) > feet.y + 1.5f;
+    if (m_target && !(fell && m_target->Position().y > feet.y + 1.5f)) return;
+    WaypointScript* nearest = &first;
+    for (WaypointScript* at = nearest; at; at = Successor(*at)) {
+        const bool isLevel = std::abs(at->Position().y - feet.y) < (feet.y - first.Position().y < 0.5f ? 0.5f : 1.5f);
+        if (isLevel && Distance(at->Position(), feet) < Distance(nearest->Position(), feet)) nearest = at;
+    }
+    StartFrom(nearest);
+}
+
 WaypointScript* RoutePilot::Successor(const WaypointScript& waypoint) const {
     return waypoint.m_nextWaypoints.empty() ? nullptr : waypoint.m_nextWaypoints.front().Get();
 }
@@ -121,9 +134,11 @@ Outcome CoursePilot::Act() {
     if (BaseUIManager::Instance.As<GenericUIManager>()->State() == GameRunState::WIN) return Outcome::Won;
     const PlayerRespawn& player = *m_course->m_player;
     if (std::exchange(m_checkpoint, m_course->CurrentIndex()) != m_course->CurrentIndex() || player.WasJustPlaced()) {
-        StartFrom(m_course->m_checkpointList[m_checkpoint]->m_wp.Get());
+        // In a tower one may be put down far below the current checkpoint.
+        const auto distance = [&](const Ref<CheckPoint>& one) { return Distance(one->Position(), player.Position()); };
+        StartFrom(std::ranges::min(m_course->m_checkpointList, {}, distance)->m_wp.Get());
     }
-    if (DismissPopups() || player.isDead) {
+    if (DismissPopups() || player.isDead || MustFreeze()) {
         StandStill();
     } else {
         FollowRoute();

@@ -16,6 +16,8 @@ public:
 protected:
     /// Takes up the route there.
     void StartFrom(WaypointScript* waypoint);
+    /// When it has lost the route, takes it up at the nearest waypoint on its own level, or else at `first`.
+    void RejoinAfterFall(WaypointScript& first);
     /// One frame along the route.
     void FollowRoute();
     /// One frame towards a point, coming to rest on it or running on through.
@@ -35,6 +37,7 @@ private:
     bool SawGateOpen(WaypointScript& gate);
 
     Ref<WaypointScript> m_target;
+    float m_lastFloor = 0;  ///< the height at which it last stood
     Ref<WaypointScript> m_shutGate;
     Ref<Collider> m_threat;
     float m_threatDistance = 0;
@@ -49,6 +52,8 @@ public:
     Outcome Act() override;
 
 protected:
+    virtual bool MustFreeze() { return false; }
+
     Ref<Generic_AIManager> m_course;
 
 private:

@@ -102,9 +102,9 @@ MeshPtr Island(float size, Color color) {
 MeshPtr CheckpointPad() {
     static const MeshPtr kMesh = [] {
         MeshBuilder b;
-        b.Cylinder(1.9f, 0.06f, kCheckpoint).Glow(0.5f);
+        b.Cylinder(1.9f, 0.08f, kCheckpoint).Glow(0.5f);
         b.Torus(1.5f, 0.09f, kSnow).Scaled({1, 0.5f, 1}).At({0, 0.02f, 0}).Glow(0.6f);
-        b.Star(0.9f, 0.1f, kSnow).Turned({90, 0, 0}).Glow(0.6f);
+        b.Star(0.9f, 0.12f, kSnow).Turned({90, 0, 0}).Glow(0.6f);
         return b.Build();
     }();
     return kMesh;

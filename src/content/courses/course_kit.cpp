@@ -100,6 +100,11 @@ void CourseKit::PassOver(float length) {
 CourseKit& CourseKit::Turn(float degrees) {
     Advance({0, 0, -m_turnRadius});
     m_cursor.rotation = m_cursor.rotation * Yaw(degrees);
+    // Whoever comes back at a checkpoint on a corner faces the way on.
+    if (m_lastPad && Distance(m_lastPad->Position(), m_cursor.position) < 0.01f) {
+        m_lastPad->SetRotation(m_cursor.rotation);
+        m_checkpoints.back()->Self().Rotate(kForward, degrees);
+    }
     Advance({0, 0, m_turnRadius});
     return *this;
 }
@@ -116,9 +121,16 @@ CourseKit& CourseKit::Bend(float degrees) {
     return *this;
 }
 
+Object& CourseKit::Deck(const DeckPiece& piece) {
+    const Vec3 middle{0, 0, piece.size / 2};
+    // A hair higher, since a straight piece that meets a round one overlaps it.
+    if (piece.round) return Disc(middle + kUp * 0.02f, piece.size / 2 + 0.35f, m_look.deck);
+    return Slab(middle, {piece.size, kThickness, piece.size}, m_look.deck);
+}
+
 CourseKit& CourseKit::Landing(const DeckPiece& piece) {
     Cross(piece.gap, piece.rise);
-    Slab({0, 0, piece.size / 2}, {piece.size, kThickness, piece.size}, m_look.deck);
+    Deck(piece);
     AddPillar({0, 0, piece.size / 2}, piece.size * 0.3f);
     Waypoint({0, 0, piece.size / 2});
     PassOver(piece.size);
@@ -136,7 +148,7 @@ Object& CourseKit::PlaceCheckpoint(const DeckPiece& piece) {
 
 void CourseKit::LayCheckpoint(CheckPoint& checkpoint, const DeckPiece& piece) {
     const Vec3 middle{0, 0, piece.size / 2};
-    Object& deck = Slab(middle, {piece.size, kThickness, piece.size}, m_look.deck);
+    Object& deck = Deck(piece);
     if (m_look.islands) AddMesh(deck, course_art::Island(piece.size, m_look.base), {0, -kThickness, 0});
     checkpoint.m_wp = Waypoint(middle, 1);
     m_checkpoints.emplace_back(checkpoint);
@@ -145,10 +157,11 @@ void CourseKit::LayCheckpoint(CheckPoint& checkpoint, const DeckPiece& piece) {
 
 CourseKit& CourseKit::Checkpoint(const DeckPiece& piece) {
     auto& checkpoint = PlaceCheckpoint(piece).Add<CheckPoint>();
-    const float corner = piece.size / 2 - 1.1f;
+    const float corner = piece.size / 2 - (piece.round ? 1.5f : 1.1f);
     checkpoint.m_skinPoints = {{{-corner, -corner, 0}, 1}, {{corner, -corner, 0}, 1}};
 
     Object& pad = Place("Pad", {0, 0, piece.size / 2});
+    m_lastPad = pad;
     pad.Add<MeshView>(course_art::CheckpointPad());
     Object& flag = AddMesh(pad, course_art::Flag(), {-corner - 0.5f, 0, -corner - 0.5f}).Self();
     const std::string number = m_checkpoints.empty() ? "GO" : Format("{}", m_checkpoints.size());

@@ -27,6 +27,7 @@ struct CourseLook {
 struct DeckPiece {
     float gap = 0, rise = 0;
     float size = 7;
+    bool round = false;
 };
 struct WalkPiece {
     float length = 8, width = 4;
@@ -147,6 +148,7 @@ public:
 
 private:
     Object& PlaceWaypoint(Vec3 local, Object* carrier);
+    Object& Deck(const DeckPiece& piece);
     void AddPillar(Vec3 top, float radius);
     void Link(WaypointScript& waypoint, float spread);
     /// Moves over the gap. Bots that walk on walls would follow the brink round, so it is marked for them to jump.
@@ -160,6 +162,7 @@ private:
     CourseLook m_look;
     Pose m_cursor;
     float m_turnRadius = 0;
+    Ref<Object> m_lastPad;  ///< of the newest checkpoint
     bool m_onWalls = false;
     std::vector<Ref<WaypointScript>> m_openEnds;  ///< waiting for the next waypoint
     std::vector<Ref<WaypointScript>> m_waypoints;

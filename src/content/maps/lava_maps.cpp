@@ -1,6 +1,5 @@
 #include "content/maps/lava_maps.h"
 
-#include "content/art/backdrops.h"
 #include "content/art/scenery.h"
 #include "content/courses/course_scene.h"
 #include "content/maps/map_parts.h"
@@ -76,26 +75,6 @@ CourseKit LayClimb(Object& root, const LavaMap& map) {
     summit.Add<MeshView>(b.Build());
     for (float side : {-1.0f, 1.0f}) AddMesh(summit, scenery::Flag(palette::kCheckpoint), {side * 4.4f, 0, 4.4f});
     return course;
-}
-
-void AddYard(Object& root, const Theme& theme, const Bounds& yard, WaypointScript& start) {
-    const Vec3 size = Flat(yard.Size()), middle = Flat(yard.Center());
-    Object& ground =
-        AddMesh(root, BoxMesh(size + kUp, theme.ground.Lighter(0.1f), Pattern::Checker, 4), middle - kUp * 0.5f).Self();
-    ground.Add<BoxCollider>(size + kUp);
-    // A bot that falls down here starts the climb again.
-    ground.Add<BoxCollider>(size + kUp * 0.1f, kUp * 0.5f).SetTrigger();
-    ground.Add<WaypointReseter>().AddNextWaypoint(start);
-
-    for (float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        const Vec3 from = middle + glm::round(Yaw(turn) * Vec3{-1, 0, 1}) * size / 2.0f;
-        const Vec3 to = middle + glm::round(Yaw(turn) * Vec3{1, 0, 1}) * size / 2.0f;
-        AddMesh(root, scenery::Fence(theme.trim, from, to));
-        root.AddChild("Bounds", (from + to) / 2.0f)
-            .Add<BoxCollider>(glm::abs(to - from) + Vec3{1, 120, 1})
-            .SetLayer(PhysicsLayer::Barrier);
-    }
-    AddLandBackdrop(root, theme, yard);
 }
 
 void AddLava(Object& root, const Bounds& yard, float summit) {

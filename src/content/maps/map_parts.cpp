@@ -1,5 +1,9 @@
 #include "content/maps/map_parts.h"
 
+#include "content/art/backdrops.h"
+#include "content/art/scenery.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_view.h"
 #include "game/courses/countdown_screen.h"
 
 namespace kv {
@@ -11,6 +15,26 @@ CourseLook LookOf(const Theme& theme) {
 void MarkStartWaypoint(Object& map, WaypointScript& start) {
     start.Self().name = "Waypoint_ST";
     start.Self().SetParent(&map.AddChild("Waypoints"));
+}
+
+void AddYard(Object& root, const Theme& theme, const Bounds& yard, WaypointScript& start) {
+    const Vec3 size = Flat(yard.Size()), middle = Flat(yard.Center());
+    Object& ground =
+        AddMesh(root, BoxMesh(size + kUp, theme.ground.Lighter(0.1f), Pattern::Checker, 4), middle - kUp * 0.5f).Self();
+    ground.Add<BoxCollider>(size + kUp);
+    // A bot that falls down here starts the climb again.
+    ground.Add<BoxCollider>(size + kUp * 0.1f, kUp * 0.5f).SetTrigger();
+    ground.Add<WaypointReseter>().AddNextWaypoint(start);
+
+    for (float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const Vec3 from = middle + glm::round(Yaw(turn) * Vec3{-1, 0, 1}) * size / 2.0f;
+        const Vec3 to = middle + glm::round(Yaw(turn) * Vec3{1, 0, 1}) * size / 2.0f;
+        AddMesh(root, scenery::Fence(theme.trim, from, to));
+        root.AddChild("Bounds", (from + to) / 2.0f)
+            .Add<BoxCollider>(glm::abs(to - from) + Vec3{1, 600, 1})
+            .SetLayer(PhysicsLayer::Barrier);
+    }
+    AddLandBackdrop(root, theme, yard);
 }
 
 MapIntro& AddMapIntro(Object& scene, CameraBrain& brain, CountdownUIManager& screen, Vec3 goalView) {

@@ -102,6 +102,7 @@ Routine AIFollowWaypointBehaviour::WaitForPlatform() {
     co_await WaitForGate();
     m_isWaiting = false;
     DrawOffset(m_currentWaypoint->GetRandomRadius());
+    SetCurrentDes(m_currentWaypoint->Position() + m_currentOffset);
 }
 
 float AIFollowWaypointBehaviour::OffsetRadius() const {

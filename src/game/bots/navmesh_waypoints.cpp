@@ -64,8 +64,12 @@ void AINavmeshWaypointBehaviour::CalculatePath() {
     }
     m_currentCorner = 1;
     navMeshPath = nav::FindPath(Snapped(position, 2), Snapped(m_currentDes, 2));
-    // With no path it makes straight for the waypoint, rather than for some corner of an old one.
-    m_nextPoint = navMeshPath.size() >= 2 ? navMeshPath[1] : m_currentDes;
+    // Where the mesh gives out short of the waypoint, at a gap or a ladder, it runs and jumps on from there.
+    if (navMeshPath.size() < 2 || Distance(navMeshPath.back(), m_currentDes) > 1) {
+        if (navMeshPath.size() <= 2) navMeshPath = {position};
+        navMeshPath.push_back(m_currentDes);
+    }
+    m_nextPoint = navMeshPath[1];
 }
 
 void AINavmeshWaypointBehaviour::NextStep() {

@@ -150,6 +150,14 @@ void Generic_AIManager::SCP(std::string_view number) {
     m_player->character->Teleport(m_player->latestCheckPoint + kUp * 3.0f);
 }
 
+void Generic_AIManager::TeleportCheat(int index) {
+    if (index < 0 || index >= LastIndex()) return;
+    m_currentCheckpointIndx = index;
+    SetCurrentCheckpointData(index);
+    SetSkinCP(index);
+    TeleportPlayerToCheckpoint(index);
+}
+
 Routine Generic_AIManager::SpawnBots() {
     for (size_t i = 0; i < m_aiList.size(); ++i) {
         AIRespawn& bot = *m_aiList[i];

@@ -40,6 +40,9 @@ public:
     /// For authoring: jumps to the checkpoint with that number.
     void SCP(std::string_view number);
 
+    /// The same as if it had been reached; the last one is refused.
+    void TeleportCheat(int index);
+
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

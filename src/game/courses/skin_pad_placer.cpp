@@ -8,11 +8,25 @@
 
 namespace kv {
 
-void SkinPadPlacer::InitSkinCP(const Checkpoints& checkpoints, int current) {
-    m_availableSkins.clear();
+void SkinPadPlacer::AddUnownedSkins() {
     for (int id = 0; id < int(DataController::Instance->shopData.shopItemData.size()); ++id) {
         if (!DataController::IsSkinOwned(id)) m_availableSkins.push_back(id);
     }
+}
+
+void SkinPadPlacer::DealToAllPads() {
+    AddUnownedSkins();
+    for (const Ref<SkinZone>& pad : m_skinZones) {
+        if (m_availableSkins.empty()) return;
+        const auto drawn = m_availableSkins.begin() + Random().Int(0, int(m_availableSkins.size()));
+        pad->AssignSkin(*drawn);
+        m_availableSkins.erase(drawn);
+    }
+}
+
+void SkinPadPlacer::InitSkinCP(const Checkpoints& checkpoints, int current) {
+    m_availableSkins.clear();
+    AddUnownedSkins();
     m_currentSkinIndx = -1;
     m_currentSkinCP = m_skinCPDistance + current - current % m_skinCPDistance;
     for (int k = -m_skinCPAmount / 2; k <= m_skinCPAmount / 2 && !m_availableSkins.empty(); ++k) {

@@ -25,10 +25,13 @@ public:
     void InitSkinCP(const Checkpoints& checkpoints, int current);
     /// The player has reached that checkpoint.
     void SetSkinCP(const Checkpoints& checkpoints, int reached);
+    /// Gives every pad, wherever it stands, a new skin.
+    void DealToAllPads();
     /// That skin is owned now.
     void Forget(int skinId) { std::erase(m_availableSkins, skinId); }
 
 private:
+    void AddUnownedSkins();
     void SetSkinAtCP(const CheckPoint& checkpoint);
     /// Takes skins that were shown before, oldest first, until that many are available.
     void Recycle(size_t wanted);

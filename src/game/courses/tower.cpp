@@ -1,0 +1,117 @@
+#include "game/courses/tower.h"
+
+#include "game/ads/ads_adapter.h"
+#include "game/foundation/audio_manager.h"
+#include "game/startup/tracking_event.h"
+
+namespace kv {
+namespace {
+
+constexpr int kPopupSeconds = 10;
+/// A saved spot this low stands for none.
+constexpr float kLowestSpot = -10;
+
+}  // namespace
+
+void Tower_AIManager::PlacePlayer() {
+    const Object& checkpoint = m_checkpointList[m_currentCheckpointIndx]->Self();
+    Vec3 spot = checkpoint.Position();
+    if (m_currentCheckpointIndx == 0) {
+        spot = m_ogSpawnPos;
+    } else if (HasFallen()) {
+        spot = SavedSpot().y > kLowestSpot ? SavedSpot() : m_player->Position();
+    }
+    m_player->SetCharacterPosition(spot, -checkpoint.Up());
+    ResetCamera();
+    SetFallen(false);
+    SetArrowPosition();
+    m_hcUI->SetProgress(Progress());
+    m_lastY = m_player->Position().y;
+    m_player->m_fallEvent.Listen(*this, &Tower_AIManager::ResetHeight);
+}
+
+void Tower_AIManager::ResetHeight() {
+    const float y = m_player->Position().y;
+    const bool fell = std::exchange(m_lastY, y) - y > m_maxYDiff;
+    if (!fell || m_currentCheckpointIndx == 0 || y >= m_checkpointList[m_currentCheckpointIndx]->Position().y) return;
+    m_lastFallY = y;
+    SetFallen(true);
+    SaveLastGround();
+    ShowPopup();
+}
+
+void Tower_AIManager::SaveLastGround() {
+    if (m_player->m_lastGroundPosition) SaveSpot(*m_player->m_lastGroundPosition);
+}
+
+void Tower_AIManager::ShowPopup() { m_hcUI->SetGameEndState(GameRunState::LOSE, 0, m_currentCheckpointIndx); }
+
+void Tower_AIManager::TeleportPlayerToCheckpoint(int index) {
+    HC_AIManager::TeleportPlayerToCheckpoint(index);
+    m_lastY = m_player->Position().y;
+}
+
+void Tower_AIManager::PlayerRespawn() {
+    TeleportPlayerToCheckpoint(0);
+    ShowPopup();
+}
+
+void Tower_AIManager::SetCurrentCheckpoint(CheckPoint& checkpoint) {
+    SetFallen(false);
+    const int index = GetCheckpointIndex(&checkpoint);
+    // A winner who is slapped off the top stays a winner.
+    if (index == m_currentCheckpointIndx || m_hcUI->State() == GameRunState::WIN || !Counts(checkpoint)) return;
+    TrackingEvent::LogCheckPoint(m_mapId, -1, index);
+    AudioManager::Instance->PlayCheckpoint();
+    SetSkinCP(index);
+    m_currentCheckpointIndx = index;
+    PlayCheckpointParticle(checkpoint);
+    SetCurrentCheckpointData(index);
+}
+
+void Tower_AIManager::SetCurrentCheckpointData(int index) {
+    HC_AIManager::SetCurrentCheckpointData(index);
+    m_hcUI->SetProgress(Progress());
+    if (index == LastIndex()) m_hcUI->SetGameEndState(GameRunState::WIN, -1, -1);
+}
+
+void Tower_UIManager::OnStart() {
+    HC_UIManager::OnStart();
+    m_returnBtn->onClick.Listen(*this, &Tower_UIManager::ReturnToCP);
+    m_closeBtn->onClick.Listen(*this, &Tower_UIManager::ClosePopup);
+    if (m_btnSkip) m_btnSkip->onClick.Listen(*m_hcAI, &HC_AIManager::SkipCheckpoint);
+}
+
+void Tower_UIManager::SetGameEndState(GameRunState state, int level, int cp) {
+    HC_UIManager::SetGameEndState(state, level, cp);
+    m_timerCoroutine.Stop();
+    m_timerTween.Kill();
+    if (State() != GameRunState::LOSE) return;
+    m_fillImageTimer->SetFill(1);
+    m_timerTween = tween::FillTo(*m_fillImageTimer, 0, kPopupSeconds).SetEase(Ease::Linear);
+    m_timerCoroutine = Start(CountDown());
+}
+
+Routine Tower_UIManager::CountDown() {
+    for (int left = kPopupSeconds; left > 0; --left) {
+        m_timerText->SetText(std::to_string(left));
+        co_await Seconds(1);
+    }
+    ClosePopup();
+}
+
+void Tower_UIManager::ClosePopup() {
+    AdsAdapter::Instance->ShowInterstitial(AdPlacement::inter_no_thank);
+    SetGameEndState(GameRunState::RUNNING, -1, -1);
+}
+
+void Tower_UIManager::ReturnToCP() {
+    AdsAdapter::Instance->ShowRewardedVideo(AdPlacement::rw_return_cp, {*this, &Tower_UIManager::GrantReturn});
+}
+
+void Tower_UIManager::GrantReturn() {
+    m_hcAI->Get<Tower_AIManager>().ReturnPlayerToLastestCP();
+    SetGameEndState(GameRunState::RUNNING, -1, -1);
+}
+
+}  // namespace kv

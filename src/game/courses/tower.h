@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "game/courses/course_hud.h"
+#include "game/courses/course_manager.h"
+
+namespace kv {
+
+/// A course that goes up. A long fall does not kill, and a death leads back to the bottom: either way a popup offers
+/// the way back to the checkpoint, and whoever leaves after a fall comes back where they left.
+class Tower_AIManager : public HC_AIManager {
+public:
+    float m_maxYDiff = 8;  ///< metres of drop that count as a fall
+    Vec3 m_ogSpawnPos{0};  ///< the start, while no checkpoint has been reached
+
+    void ShowPopup();
+    void ReturnPlayerToLastestCP() { TeleportPlayerToCheckpoint(m_currentCheckpointIndx); }
+    void TeleportPlayerToCheckpoint(int index) override;
+
+    void OnDeactivated() override { SaveLastGround(); }
+
+protected:
+    /// Puts the player where this visit begins, and from then on watches its landings.
+    void PlacePlayer();
+    void SetCurrentCheckpoint(CheckPoint& checkpoint) override;
+    void SetCurrentCheckpointData(int index) override;
+    void PlayerRespawn() override;
+
+    /// Whether touching a checkpoint other than the current one makes it current.
+    virtual bool Counts(const CheckPoint& checkpoint) const = 0;
+    // Each tower stores its fall under keys of its own.
+    virtual bool HasFallen() const = 0;
+    virtual void SetFallen(bool fallen) = 0;
+    virtual Vec3 SavedSpot() const = 0;
+    virtual void SaveSpot(Vec3 spot) = 0;
+
+    float m_lastFallY = 0;  ///< where the last fall ended
+
+private:
+    void ResetHeight();
+    void SaveLastGround();
+
+    float m_lastY = -1;  ///< at the last landing or teleport
+};
+
+/// A tower's screen. Its lose menu is the fall popup, which closes by itself after ten seconds.
+class Tower_UIManager : public HC_UIManager {
+public:
+    Ref<ButtonEffectLogic> m_returnBtn;
+    Ref<ButtonEffectLogic> m_closeBtn;
+    Ref<ui::Fillable> m_fillImageTimer;
+    Ref<ui::Label> m_timerText;
+
+    /// Offers the way back to the checkpoint for a rewarded ad.
+    void ReturnToCP();
+    /// The player stays where it is.
+    void ClosePopup();
+    void SetGameEndState(GameRunState state, int level, int cp) override;
+
+    void OnStart() override;
+
+protected:
+    /// The ad has been watched.
+    virtual void GrantReturn();
+
+private:
+    Routine CountDown();
+
+    Task m_timerCoroutine;
+    Tween m_timerTween;
+};
+
+}  // namespace kv

@@ -1,0 +1,243 @@
+#include "content/tables/mini_games.h"
+#include "engine/character/state_controller.h"
+#include "engine/core/format.h"
+#include "game/bots/follow_waypoints.h"
+#include "game/courses/obstacles.h"
+#include "game/foundation/audio_manager.h"
+#include "game/modes/climb/returning_bot.h"
+#include "game/modes/tower/mine.h"
+#include "game/modes/tower/red_light.h"
+#include "game/modes/tower/rope.h"
+#include "game/modes/tower/switches.h"
+#include "game/modes/tower/tower_manager.h"
+#include "support/bot_watch.h"
+#include "support/play_test.h"
+
+namespace kv {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kKelvaro = 3, kClimb = 8;
+
+struct TowerTest : PlayTest {
+    static Tower_AIManager& Tower() { return First<Tower_AIManager>(); }
+    static GameRunState State() { return Tower().m_hcUI->State(); }
+    static float Height() { return Tower().m_player->Position().y; }
+    static float HeightOf(int checkpoint) { return Tower().m_checkpointList[checkpoint]->Position().y; }
+
+    void Enter(int gameId) {
+        m_game.Enter(gameId);
+        ASSERT_TRUE(m_game.WaitUntil(12, [] { return Hands::CanReach("Jump"); }));
+        Play("wait 0.5");
+    }
+    void EnterAt(int gameId, int checkpoint) {
+        Play(Format("restart\n device remote inter_ad_on_off false\n set user_map_{}_checkpoint int {}", gameId, checkpoint));
+        Enter(gameId);
+    }
+    /// Leaves the bots out of a test about something else.
+    static void SendBotsAway() {
+        Tower().StopRoutines();
+        for (const auto& bot : Tower().m_aiList) bot->Self().SetActive(false);
+    }
+    /// Walks off the checkpoint, away from the keep.
+    void Fall() {
+        const auto& controller = Tower().m_player->Get<StateController>();
+        m_game.hands.Stick(controller.StickToward(Flat(controller.Position())));
+        ASSERT_TRUE(m_game.WaitUntil(10, [] { return State() == GameRunState::LOSE; }));
+        Play("stick 0 0\n wait 0.5");
+    }
+};
+
+struct Towers : TowerTest, testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Both, Towers, testing::Values(kKelvaro, kClimb));
+
+TEST_P(Towers, AreClimbedToTheTopByThePilot) {
+    Enter(GetParam());
+    EXPECT_EQ(Tower().LastIndex() + 1, ModeEntries()[GetParam()].maxCheckPoint);
+    ASSERT_EQ(m_game.Autoplay(2400), Outcome::Won);
+    EXPECT_THAT(Play("log"), HasSubstr(Format("complete_game_{}", GetParam())));
+    Enter(GetParam());
+    EXPECT_EQ(Tower().CurrentIndex(), 0);
+}
+
+TEST_P(Towers, HaveBotsThatPassEveryStretchAndNeverStandStuck) {
+    for (int stretch = 0; stretch + 1 < ModeEntries()[GetParam()].maxCheckPoint; ++stretch) {
+        EnterAt(GetParam(), stretch);
+        const BotWatch bots(m_game, Tower());
+        EXPECT_TRUE(m_game.WaitUntil(600, [&] { return bots.HasPassed(stretch); })) << "stretch " << stretch;
+        Play("wait 40");
+        EXPECT_LT(bots.LongestStandstill(), 30) << "stretch " << stretch;
+    }
+}
+
+TEST_P(Towers, ALongFallOffersTheWayBackAndOtherwiseLeavesThePlayerWhereItLanded) {
+    EnterAt(GetParam(), 2);
+    SendBotsAway();
+    Fall();
+    Play("device ads close\n tap Return\n wait 3");
+    EXPECT_LT(Height(), 1);
+    Play("device ads reward\n tap Return\n wait 4.5");
+    EXPECT_EQ(State(), GameRunState::RUNNING);
+    EXPECT_NEAR(Height(), HeightOf(2), 0.5f);
+
+    Fall();
+    Play("wait 9");
+    EXPECT_EQ(State(), GameRunState::LOSE);
+    Play("wait 1");
+    EXPECT_EQ(State(), GameRunState::RUNNING);
+    const Vec3 landed = m_game.Player()->Position();
+
+    // The spot serves the one start that follows the fall.
+    Play("restart");
+    Enter(GetParam());
+    EXPECT_LT(Distance(m_game.Player()->Position(), landed), 0.5f);
+    Play("restart");
+    Enter(GetParam());
+    EXPECT_NEAR(Height(), HeightOf(2), 0.5f);
+}
+
+TEST_P(Towers, ADeathLeadsToTheBottomButKeepsTheCheckpoint) {
+    EnterAt(GetParam(), 4);
+    Tower().m_player->KillCharacter();
+    Play("wait 2\n tap Close\n wait 1");
+    EXPECT_EQ(State(), GameRunState::RUNNING);
+    EXPECT_NEAR(Height(), HeightOf(0), 0.5f);
+    EXPECT_EQ(Play(Format("get user_map_{}_checkpoint", GetParam())), "4\n");
+}
+
+TEST_F(TowerTest, QuittingInTheIntroKeepsTheSavedSpot) {
+    Play("set user_map_3_last_tower_y float 33\n enter 3\n wait 3\n restart");
+    EXPECT_EQ(Play("get user_map_3_last_tower_y"), "33\n");
+}
+
+TEST_F(TowerTest, AReturningBotGoesBackToAWaypointItHasBeenAt) {
+    EnterAt(kClimb, 0);
+    auto& bot = First<AIReturnAutoFindWaypointBehaviour>();
+    Play("wait 30");
+    const float limit = HeightOf(Tower().LastIndex());
+    WaypointScript& unreachable = NewObject("Far", bot.Position() + kUp * limit).Add<WaypointScript>();
+    bot.ForceSetDes(&unreachable);
+    bot.Get<FallDeath_RespawnAddon>().SetEnabled(false);
+    Play("wait 5.1");
+    EXPECT_NE(bot.CurrentWaypoint(), &unreachable);
+}
+
+/// Each hazard is tried on the player and on a bot, set down where it acts.
+struct Hazards : TowerTest {
+    void Visit(int checkpoint) {
+        EnterAt(kKelvaro, checkpoint);
+        SendBotsAway();
+    }
+    static BaseRespawn& IdleBot(int number = 0) {
+        AIRespawn& bot = *Tower().m_aiList[number];
+        bot.Self().SetActive(true);
+        bot.brain->isBlock = true;
+        bot.brain->Actions().Reset();
+        return bot;
+    }
+    static std::array<BaseRespawn*, 2> Victims() { return {Tower().m_player.Get(), &IdleBot()}; }
+    bool IsThrown(const BaseRespawn& victim, float seconds) {
+        return m_game.WaitUntil(seconds, [&] { return victim.Get<SlapReactor>().m_isRagdolled; });
+    }
+};
+
+TEST_F(Hazards, AMineThrowsWhoeverStaysAndArmsItselfAgain) {
+    Visit(1);
+    const Mine& mine = First<Mine>();
+    for (BaseRespawn* victim : Victims()) {
+        victim->SetCharacterPosition(mine.Position());
+        EXPECT_FALSE(IsThrown(*victim, 0.7f));
+        EXPECT_TRUE(IsThrown(*victim, 0.3f));
+        Play("wait 14");
+        EXPECT_FALSE(mine.red->IsActive());
+        victim->SetCharacterPosition(Tower().m_checkpointList[1]->Position());
+        Play("wait 2");
+        EXPECT_TRUE(mine.red->IsActive());
+    }
+}
+
+TEST_F(Hazards, DynamiteIsSetOffByABotAndSparesThePlayer) {
+    Visit(1);
+    EXPECT_THAT(Play("tap Dynamite\n wait 6\n log"), HasSubstr("rw_game_3_buy_dynamite"));
+    const Mine* dynamite = MinePool::Instance->Self().FindInChildren<Mine>(Search::Active);
+    ASSERT_TRUE(dynamite && dynamite->red->IsActive());
+    IdleBot().SetCharacterPosition(dynamite->Position());
+    EXPECT_TRUE(IsThrown(IdleBot(), 1.2f));
+    EXPECT_FALSE(IsThrown(*Tower().m_player, 0.5f));
+    EXPECT_FALSE(dynamite->Self().IsActive());
+}
+
+TEST_F(Hazards, TheRopesThrowAndTheirPlatesSetTheSpeed) {
+    Visit(2);
+    const Object& axle = *Scenes::Root().FindChild("Rope Axle");
+    const auto under = [&](const Component& rope) { return axle.Position() + axle.Forward() * rope.Self().LocalPosition().z - kUp * 2.5f; };
+    for (BaseRespawn* victim : Victims()) {
+        victim->SetCharacterPosition(under(First<Rope>()));
+        EXPECT_TRUE(m_game.WaitUntil(4.5f, [&] { return victim->character->VerticalSpeed() > 4; }));
+        victim->SetCharacterPosition(under(First<SlapHitBoxRope>()));
+        victim->character->SetVelocity({});
+        Play("wait 0.1");
+        EXPECT_TRUE(IsThrown(*victim, 8.5f));
+    }
+    for (const auto& plate : All<SwitchRotateSpeed>()) {
+        for (int press = 0; press < 11; ++press) {
+            for (const Vec3& spot : {plate->Position(), Tower().m_checkpointList[2]->Position()}) {
+                IdleBot(1).SetCharacterPosition(spot);
+                Play("wait 0.3");
+            }
+        }
+        EXPECT_EQ(axle.Get<CustomDoRotateTransform>().m_rotateSpeed, plate->isPlus ? 180 : 90);
+    }
+}
+
+TEST_F(Hazards, AFloorSwitchActsForFourSeconds) {
+    Visit(3);
+    for (const auto& plate : All<SwitchTrigger>()) {
+        if (!plate->targetObject) continue;
+        for (BaseRespawn* victim : Victims()) {
+            victim->SetCharacterPosition(plate->Position());
+            Play("wait 3.8");
+            EXPECT_EQ(plate->targetObject->IsActive(), plate->switchOn);
+            Play("wait 0.5");
+            EXPECT_NE(plate->targetObject->IsActive(), plate->switchOn);
+        }
+    }
+}
+
+TEST_F(Hazards, TheCarouselCarriesItsRidersAndPlaysItsTune) {
+    Visit(5);
+    const Vec3 hub = Scenes::Root().FindChild("Turntable")->Position();
+    m_game.Autoplay(10, [&] { return Distance(m_game.Player()->Position(), hub) < 3; });
+    EXPECT_TRUE(AudioManager::Instance->IsLooping(AudioManager::Instance->clips.mingleSound));
+    for (BaseRespawn* rider : Victims()) {
+        rider->SetCharacterPosition(hub + kRight * 3.0f);
+        Play("wait 2.5");
+        EXPECT_GT(Angle(Flat(rider->Position() - hub), kRight), 70);
+    }
+}
+
+TEST_F(Hazards, TheRedLightKillsAPlayerWhoMovesAndOneOfTwoBots) {
+    Visit(8);
+    const RedLightGreenLight& zone = *RedLightGreenLight::Instance;
+    PlayerRespawn& player = *Tower().m_player;
+    EXPECT_GT(Height(), 70);
+    player.SetCharacterPosition(zone.Position());
+    IdleBot(0).SetCharacterPosition(zone.Position());
+    int deaths = 0;
+    for (int bot : {0, 1}) Tower().m_aiList[bot]->m_characterDeathEvent.Listen(player, [&] { ++deaths; });
+    Play("wait 12");
+    EXPECT_FALSE(player.isDead);
+    EXPECT_EQ(deaths, 0);
+
+    IdleBot(1).SetCharacterPosition(zone.Position());
+    Play("wait 12");
+    EXPECT_EQ(deaths, 1);
+    ASSERT_TRUE(m_game.WaitUntil(6, [&] { return zone.isRedLight; }));
+    Play("stick 0 0.3\n wait 0.1");
+    EXPECT_TRUE(player.isDead);
+}
+
+}  // namespace
+}  // namespace kv
