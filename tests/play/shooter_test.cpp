@@ -1,0 +1,144 @@
+#include "engine/camera/orbit_camera.h"
+#include "engine/core/format.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween_animation.h"
+#include "game/bots/follow_waypoints.h"
+#include "game/modes/shooter/arming.h"
+#include "game/modes/shooter/boss.h"
+#include "game/modes/shooter/brawler.h"
+#include "game/modes/shooter/course_pieces.h"
+#include "game/modes/shooter/guns.h"
+#include "game/slap/slap_reactor.h"
+#include "support/bot_watch.h"
+#include "support/play_test.h"
+
+namespace kv {
+namespace {
+
+struct Shooter : PlayTest {
+    void EnterAt(int checkpoint) {
+        Play(Format("restart\n device remote inter_ad_on_off false\n set user_map_11_checkpoint int {}", checkpoint));
+        Play("enter 11\n wait 0.5");
+    }
+    void EnterArena() {
+        EnterAt(6);
+        m_game.Autoplay(30, [] { return Boss().Self().IsActive(); });
+    }
+    static PlayerRespawn& Player() { return *G3_AIManager::m_instance->m_player; }
+    static BossHealth& Boss() { return First<BossHealth>(); }
+    static size_t ShotsInFlight() { return G1_ObjectPool::Instance->m_playerBullets.Actives().size(); }
+};
+
+TEST_F(Shooter, IsWonFromEveryCheckpointByBeatingTheBoss) {
+    for (int checkpoint = 0; checkpoint < 7; ++checkpoint) {
+        EnterAt(checkpoint);
+        EXPECT_FALSE(Hands::CanReach("Shoot"));
+        ASSERT_EQ(m_game.Autoplay(600), Outcome::Won) << "from " << checkpoint;
+        EXPECT_EQ(Boss().m_currentHealth, 0);
+        EXPECT_FALSE(First<G1_PlayerInfoHolder>().m_weapon);
+        EXPECT_FALSE(OrbitCamera::Instance->IsEnabled());
+    }
+    Play("home");
+}
+
+TEST_F(Shooter, BotsPassEveryStretchUpToTheBoss) {
+    for (int stretch = 0; stretch < 6; ++stretch) {
+        EnterAt(stretch + 1);
+        const BotWatch bots(m_game, *G3_AIManager::m_instance);
+        // Bots are placed around the player, so one that is sent back tries the stretch behind.
+        for (int go = 0; go < 20 && !bots.HasPassed(stretch); ++go) {
+            Play("wait 20");
+            G3_AIManager::m_instance->m_aiList[go % 5]->KillCharacter();
+        }
+        EXPECT_TRUE(bots.HasPassed(stretch)) << "stretch " << stretch;
+    }
+}
+
+TEST_F(Shooter, TheBossKillsAnIdlePlayerNeverHurtsItselfAndLeavesTheCheckpointAlone) {
+    EnterArena();
+    EXPECT_FALSE(m_game.WaitUntil(3, [] { return Player().isDead; }));
+    EXPECT_TRUE(m_game.WaitUntil(12, [] { return Player().isDead; }));
+    Play("wait 2");
+    EXPECT_FALSE(m_game.WaitUntil(20, [] { return Player().isDead; }));
+    EXPECT_EQ(Boss().m_currentHealth, Boss().m_maxHealth);
+    EXPECT_TRUE(Hands::CanReach("Shoot"));
+}
+
+TEST_F(Shooter, AShotHomesOnlyWhenAimedNearTheBossAndWaitsForTheCoolDown) {
+    EnterArena();
+    Play("wait 0.5");
+    OrbitCamera::Instance->SetAutoAimTarget(nullptr);
+    Play("look 65 0\n tap Shoot\n tap Shoot");
+    EXPECT_EQ(ShotsInFlight(), 1);
+    Play("wait 1");
+    EXPECT_EQ(Boss().m_currentHealth, Boss().m_maxHealth - Boss().m_healthLossPerHit);
+    Play("look 70 0\n tap Shoot\n wait 1");
+    EXPECT_EQ(Boss().m_currentHealth, Boss().m_maxHealth - Boss().m_healthLossPerHit);
+}
+
+TEST_F(Shooter, ASecondTargetLeavesTheAutoAimAsNarrowAsItWas) {
+    EnterArena();
+    Object& behind = NewObject("Behind", Player().Position() - Player().Self().Forward() * 300.0f);
+    Play("wait 1");
+    OrbitCamera::Instance->SetAutoAimTarget(&behind);
+    Player().SetCharacterPosition(G3_AIManager::m_instance->m_checkpointList[6]->Position());
+    Play("wait 3.1");
+    const Vec3 view = Camera::Main()->Self().Forward();
+    behind.SetPosition(Player().Position() - Flat(view) * 20.0f + kRight);
+    Play("wait 1");
+    EXPECT_LT(Angle(view, Camera::Main()->Self().Forward()), 1);
+}
+
+TEST_F(Shooter, ShootingOrDispellingWithoutAGunDoesNothing) {
+    EnterAt(6);
+    First<G1_PlayerInfoHolder>().Shoot();
+    Player().SetCharacterPosition(First<WeaponDispell>().Position());
+    Play("wait 1");
+    EXPECT_EQ(ShotsInFlight(), 0);
+    EXPECT_TRUE(First<WeaponDispell>().IsEnabled());
+}
+
+TEST_F(Shooter, TheBridgeAndTheGateHoldBotsUntilThePlayerComes) {
+    const std::pair<int, size_t> kGates[] = {{0, 0}, {4, 1}};
+    for (const auto& [checkpoint, index] : kGates) {
+        EnterAt(checkpoint);
+        const Ref gate = All<ConditionalWPCM_Addon>()[index];
+        const BotWatch bots(m_game, *G3_AIManager::m_instance);
+        Play("wait 25");
+        EXPECT_FALSE(gate->m_canMove || bots.HasPassed(checkpoint));
+        EXPECT_TRUE(m_game.Autoplay(10, [&] { return gate->m_canMove; }) == Outcome::Running && gate->m_canMove);
+    }
+}
+
+TEST_F(Shooter, ABotThatWaitsTooLongIsSentBack) {
+    EnterAt(0);
+    int deaths = 0;
+    G3_AIManager::m_instance->m_aiList.front()->m_characterDeathEvent.Listen(Player(), [&] { ++deaths; });
+    Play("wait 55");
+    EXPECT_EQ(deaths, 0);
+    Play("wait 10");
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(Shooter, AFanBlowsABystanderOffAndTheBallKillsOneInItsLane) {
+    EnterAt(1);
+    const FanTrigger& fan = First<FanTrigger>();
+    Player().SetCharacterPosition(fan.Position() + fan.m_direction * 2.0f - kUp * 1.3f);
+    EXPECT_TRUE(m_game.WaitUntil(5, [] { return Player().isDead; }));
+
+    EnterAt(3);
+    Play("stick 0 1\n wait 2\n stick 0 0");
+    const Object& ball = First<BallZone>()._tweenPath->Self();
+    EXPECT_TRUE(ball.IsActive());
+    EXPECT_TRUE(m_game.WaitUntil(4, [] { return Player().isDead; }));
+    EXPECT_TRUE(m_game.WaitUntil(4, [&] { return !ball.IsActive(); }));
+}
+
+TEST_F(Shooter, ABrawlerHuntsAndKnocksAwayWhoeverStandsInItsRing) {
+    EnterAt(2);
+    Player().SetCharacterPosition(Scenes::Root().FindChild("Ring")->Position());
+    EXPECT_TRUE(m_game.WaitUntil(20, [] { return Player().Get<SlapReactor>().m_isRagdolled; }));
+}
+
+}  // namespace
+}  // namespace kv
