@@ -3,6 +3,7 @@
 #include "pilots/map_pilots.h"
 #include "pilots/route_pilot.h"
 #include "pilots/slap_pilots.h"
+#include "pilots/shooter_pilot.h"
 #include "pilots/tower_pilot.h"
 
 namespace kv {
@@ -17,6 +18,7 @@ std::unique_ptr<Pilot> MakePilot(std::string_view sceneName, Hands& hands) {
     if (sceneName == "SlapArena") return std::make_unique<ArenaPilot>(hands);
     if (sceneName == "SlapCourse") return std::make_unique<SlapCoursePilot>(hands);
     if (sceneName == "KelvaroTower" || sceneName == "TowerClimb") return std::make_unique<TowerPilot>(hands);
+    if (sceneName == "ShooterCourse") return std::make_unique<ShooterPilot>(hands);
     return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "content/prefabs/racers.h"
 #include "content/scenes/mode_scenes.h"
+#include "content/slap/slap_kit.h"
+#include "content/slap/slap_screen.h"
 #include "content/towers/hazards.h"
 #include "content/towers/spiral.h"
 #include "engine/camera/virtual_camera.h"
@@ -10,6 +12,7 @@
 #include "game/modes/tower/red_light.h"
 #include "game/modes/tower/switches.h"
 #include "game/modes/tower/tower_manager.h"
+#include "game/slap/slap_bots.h"
 
 namespace kv {
 namespace {
@@ -83,11 +86,30 @@ RedLightGreenLight& LaySections(Spiral& tower) {
 Character AddClimber(Object& parent, int number) {
     const Character bot = BuildBot(parent.AddChild(Format("Bot {}", number)), {.runSpeed = feel::kRunSpeed - 0.3f});
     if (number % 4 == 3) {
-        MakeWaypointBot(bot, bot.object.Add<AINavmeshWaypointBehaviour>(), number);
+        // A bully: it stops on its way to go after whoever is near.
+        auto& walker = bot.object.Add<AINavmeshWaypointBehaviour>();
+        MakeWaypointBot(bot, walker, number);
+        auto& hunter = bot.object.Add<AISlapBehaviour>();
+        hunter.m_normalMovement = bot.movement;
+        hunter.m_scanRadius = 5;
+        hunter.m_slapAction = AddSlapKit(bot);
+        walker.m_slapBehaviour = hunter;
     } else {
         MakeWaypointBot(bot, bot.object.Add<AIFollowWaypointBehaviour>(), number);
+        AddSlapKit(bot);
     }
     return bot;
+}
+
+/// The shelves stand along the fence behind the start.
+void AddGloves(Object& scene, Kelvaro_AIManager& manager, Kelvaro_UIManager& screen, const CourseCast& cast) {
+    ShelfSetup shelves;
+    for (float x = -33.6f; x < 34; x += 3.2f) shelves.places.push_back({{x, 0, -kShape.radius - 11}});
+    SlapAction& slap = AddSlapKit(cast.player);
+    manager.m_shelves = CourseBotShelves(AddGloveShelves(scene, slap, shelves));
+    const kit::ModeScreen& parts = cast.screen;
+    SlapHud& hud = kit::AddSlapHud(screen.Self(), parts.controlsPanel, parts.popups, AttackStyle::AbilityOrSlap);
+    kit::AddGloveMenus(hud, parts.hud, parts.popups, slap);
 }
 
 void AddIntro(Object& scene, float top, Object& hud) {
@@ -117,6 +139,7 @@ void KelvaroTowerScene(Object& scene) {
     for (size_t i = 0; i < cast.bots.size(); ++i) {
         manager.m_aiList[i]->SetCharacterPosition(manager.m_ogSpawnPos + Yaw(45 * float(i)) * kForward * 2.0f);
     }
+    AddGloves(scene, manager, screen, cast);
     cast.player.object.SetActive(false);
     redLight.player = manager.m_player;
 

@@ -5,6 +5,8 @@
 #include "content/prefabs/racers.h"
 #include "content/scenes/mode_scenes.h"
 #include "content/screens/map_screens.h"
+#include "content/slap/slap_kit.h"
+#include "content/slap/slap_screen.h"
 #include "game/characters/player_data_setter.h"
 #include "game/foundation/pref_data.h"
 #include "game/foundation/timer.h"
@@ -45,16 +47,21 @@ void FloorIsLavaScene(Object& scene) {
     manager.m_player = AddRespawn<PlayerRespawn>(player);
     player.object.Add<LavaDeathEvent>();
     AddFreeLookCamera(scene, player);
+    ShelfSetup shelves;
+    for (float x = -9.6f; x < 10; x += 3.2f) shelves.places.push_back({{x, 0, -12}});
+    manager.m_shelves = CourseBotShelves(AddGloveShelves(scene, AddSlapKit(player), shelves));
     for (int number = 0; number < std::ssize(kLanes); ++number) {
         const Character bot = AddCourseBot(game, number);
         bot.object.SetPosition({kLanes[number], 0, -2});
+        AddSlapKit(bot);
         bot.object.SetActive(true);
         manager.m_aiList.emplace_back(bot.object.Get<AIRespawn>());
     }
     scene.AddChild("Skins").Add<PlayerDataSetter>();
 
     auto& screen = game.AddChild("Screen").Add<G4_UIManager>();
-    AddHud(screen);
+    const kit::ModeScreen parts = AddHud(screen);
+    kit::AddSlapHud(screen.Self(), parts.controlsPanel, parts.popups, AttackStyle::SlapAndAbility);
     manager.uiManager = screen;
     manager.m_intro = AddMapIntro(scene, brain, screen, {-10, 10, -14});
 

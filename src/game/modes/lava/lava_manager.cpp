@@ -9,6 +9,8 @@
 #include "game/foundation/pref_data.h"
 #include "game/foundation/timer.h"
 #include "game/modes/lava/lava_screen.h"
+#include "game/slap/glove_shelf.h"
+#include "game/slap/slap_action.h"
 #include "game/startup/game_manager.h"
 
 namespace kv {
@@ -60,7 +62,10 @@ void G4_AIManager::GetMapData(const IndvidualMapData& map) {
     camera.SetPosition(Flat(camera.Position()) + kUp * std::max(camera.Position().y, arrow->Position().y + 5));
 }
 
-void G4_AIManager::Prepare() { m_intro->Prepare(); }
+void G4_AIManager::Prepare() {
+    for (const Ref<AIRespawn>& bot : m_aiList) GiveRandomGlove(bot->Get<SlapAction>(), m_shelves);
+    m_intro->Prepare();
+}
 
 void G4_AIManager::StartGame() {
     m_intro->SetPlayableStates(true);

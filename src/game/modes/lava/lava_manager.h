@@ -6,6 +6,7 @@
 namespace kv {
 
 class G4_UIManager;
+class GloveShelf;
 class MapIntro;
 class MeshView;
 struct IndvidualMapData;
@@ -33,11 +34,13 @@ public:
 
     std::vector<Ref<AIRespawn>> m_aiList;
     Ref<PlayerRespawn> m_player;
+    std::vector<Ref<GloveShelf>> m_shelves;  ///< each bot wears the glove of one
     Ref<G4_UIManager> uiManager;
     Ref<MapIntro> m_intro;
 
     /// Builds the map and sends the bots to its start.
     void GetMapData(const IndvidualMapData& map);
+    /// Hands the bots their gloves and starts the intro.
     void Prepare();
     void SetGameEndState(GameRunState state);
     /// For a rewarded ad, drains the lava and lets it rise again.
