@@ -58,7 +58,7 @@ TEST_P(EveryMap, IsWonByThePilotAndCountedOnce) {
     const std::string mapsWon = Format("user_map_{}_checkpoint", id);
     m_game.Enter(id);
     for (int won : {1, 2, 3, 3}) {
-        ASSERT_NO_FATAL_FAILURE(WinWithin(3)) << won;
+        ASSERT_NO_FATAL_FAILURE(WinWithin(6)) << won;
         EXPECT_EQ(m_game.saved.GetInt(mapsWon), won);
         Reload("Next");
     }

@@ -45,10 +45,11 @@ TEST_F(Shooter, BotsPassEveryStretchUpToTheBoss) {
     for (int stretch = 0; stretch < 6; ++stretch) {
         EnterAt(stretch + 1);
         const BotWatch bots(m_game, *G3_AIManager::m_instance);
-        // Bots are placed around the player, so one that is sent back tries the stretch behind.
-        for (int go = 0; go < 20 && !bots.HasPassed(stretch); ++go) {
-            Play("wait 20");
-            G3_AIManager::m_instance->m_aiList[go % 5]->KillCharacter();
+        AIRespawn& runner = *G3_AIManager::m_instance->m_aiList.front();
+        for (int go = 0; go < 10 && !bots.HasPassed(stretch); ++go) {
+            runner.ForceSetCP(G3_AIManager::m_instance->m_checkpointList[stretch].Get());
+            runner.Respawn();
+            Play("wait 25");
         }
         EXPECT_TRUE(bots.HasPassed(stretch)) << "stretch " << stretch;
     }
@@ -72,7 +73,7 @@ TEST_F(Shooter, AShotHomesOnlyWhenAimedNearTheBossAndWaitsForTheCoolDown) {
     EXPECT_EQ(ShotsInFlight(), 1);
     Play("wait 1");
     EXPECT_EQ(Boss().m_currentHealth, Boss().m_maxHealth - Boss().m_healthLossPerHit);
-    Play("look 70 0\n tap Shoot\n wait 1");
+    Play("look 150 0\n tap Shoot\n wait 1");
     EXPECT_EQ(Boss().m_currentHealth, Boss().m_maxHealth - Boss().m_healthLossPerHit);
 }
 
@@ -113,10 +114,14 @@ TEST_F(Shooter, TheBridgeAndTheGateHoldBotsUntilThePlayerComes) {
 TEST_F(Shooter, ABotThatWaitsTooLongIsSentBack) {
     EnterAt(0);
     int deaths = 0;
-    G3_AIManager::m_instance->m_aiList.front()->m_characterDeathEvent.Listen(Player(), [&] { ++deaths; });
-    Play("wait 55");
-    EXPECT_EQ(deaths, 0);
     Play("wait 10");
+    const G3_AIManager& course = *G3_AIManager::m_instance;
+    const auto atTheBridge = std::ranges::find(course.m_aiList, course.m_checkpointList[0], &AIRespawn::m_currentCheckpoint);
+    ASSERT_NE(atTheBridge, course.m_aiList.end());
+    (*atTheBridge)->m_characterDeathEvent.Listen(Player(), [&] { ++deaths; });
+    Play("wait 45");
+    EXPECT_EQ(deaths, 0);
+    Play("wait 20");
     EXPECT_EQ(deaths, 1);
 }
 

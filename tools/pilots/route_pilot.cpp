@@ -78,7 +78,7 @@ void RoutePilot::RunTo(Vec3 target, bool stopThere) {
     constexpr float kBrakingDistance = 0.7f;
     constexpr float kAirLookAhead = 0.16f;  // seconds
     CharacterActor& player = Player();
-    const Vec3 way = ProjectOnPlane(target - player.Position(), player.ConstrainedUp());
+    const Vec3 way = RoundObstacles(ProjectOnPlane(target - player.Position(), player.ConstrainedUp()));
     const Vec3 drift = player.IsGrounded() ? Vec3{0} : player.PlanarVelocity() * kAirLookAhead;
     Steer(stopThere ? (way - drift) / kBrakingDistance : Normalized(way));
     if (Length(way) > 1.5f) TurnCamera(way);
@@ -88,7 +88,21 @@ void RoutePilot::RunTo(Vec3 target, bool stopThere) {
     m_hands.Hold("Jump", m_jumpDown);
 }
 
+Vec3 RoutePilot::RoundObstacles(Vec3 way) {
+    constexpr double kPatience = 4, kDetour = 1.5;  // seconds
+    const Vec3 feet = Player().Position();
+    if (Length(way) < 3 || Length(Flat(feet - m_lastSpot)) > 1 || Player().ConstrainedUp().y < 0.9f) {
+        m_lastSpot = feet;
+        m_lastProgress = Time::Now();
+    } else if (Time::Now() > m_lastProgress + kPatience) {
+        m_lastProgress = Time::Now();
+        m_detourUntil = Time::Now() + kDetour;
+    }
+    return Time::Now() < m_detourUntil ? Yaw(110) * way : way;
+}
+
 void RoutePilot::StandStill() {
+    m_lastProgress = Time::Now();
     m_hands.Stick({});
     m_hands.Hold("Jump", m_jumpDown = false);
 }

@@ -33,6 +33,8 @@ private:
     bool HasReached(const WaypointScript& waypoint, float within);
     bool ShouldJump(Vec3 target);
     bool IsThreatened();
+    /// The way to go, or for a moment a step aside when something has been in the way too long.
+    Vec3 RoundObstacles(Vec3 way);
     /// Whether the gate has only just opened, which leaves the most time.
     bool SawGateOpen(WaypointScript& gate);
 
@@ -41,6 +43,9 @@ private:
     Ref<WaypointScript> m_shutGate;
     Ref<Collider> m_threat;
     float m_threatDistance = 0;
+    Vec3 m_lastSpot{0};
+    double m_lastProgress = 0;
+    double m_detourUntil = 0;
     bool m_jumpDown = false;
 };
 

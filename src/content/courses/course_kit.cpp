@@ -52,8 +52,13 @@ Object& CourseKit::Disc(Vec3 top, float radius, Color color) {
     return disc;
 }
 
-void CourseKit::AddPillar(Vec3 top, float radius) {
+float CourseKit::PillarHeight(Vec3 top) const {
     const float height = m_look.groundLevel ? At(top).y - kThickness - *m_look.groundLevel : 0;
+    return height > 0 && height <= m_look.tallestPillar ? height : 0;
+}
+
+void CourseKit::AddPillar(Vec3 top, float radius) {
+    const float height = PillarHeight(top);
     if (height <= 0) return;
     Object& pillar = Place("Pillar", top - kUp * (kThickness + height / 2));
     MeshBuilder b;

@@ -18,8 +18,9 @@ struct CourseLook {
     Color base = palette::kLilac;  ///< whatever holds things up
     Pattern pattern = Pattern::Tiles;
     bool islands = true;  ///< checkpoints float on a cone of rock
-    /// Landings and stepping stones stand on pillars that reach down to this height.
+    /// Landings, stepping stones and stairs reach down to this height.
     std::optional<float> groundLevel = {};
+    float tallestPillar = 20;  ///< what is higher up floats
 };
 
 // The pieces' settings, in metres and seconds. A `gap` and a `rise` lie before a piece, or before each of a row.
@@ -149,6 +150,8 @@ public:
 private:
     Object& PlaceWaypoint(Vec3 local, Object* carrier);
     Object& Deck(const DeckPiece& piece);
+    /// From the underside of a piece with its top there to the ground; 0 where it floats.
+    float PillarHeight(Vec3 top) const;
     void AddPillar(Vec3 top, float radius);
     void Link(WaypointScript& waypoint, float spread);
     /// Moves over the gap. Bots that walk on walls would follow the brink round, so it is marked for them to jump.

@@ -35,7 +35,7 @@ CourseKit& CourseKit::Walk(const WalkPiece& piece) {
 CourseKit& CourseKit::Stairs(const StairsPiece& piece) {
     for (int i = 0; i < piece.count; ++i) {
         Advance({0, piece.step, piece.tread});
-        Slab({0, 0, -piece.tread / 2}, {piece.width, kThickness, piece.tread},
+        Slab({0, 0, -piece.tread / 2}, {piece.width, kThickness + PillarHeight({}), piece.tread},
              StretchColor().Lighter(0.25f * float(i % 2)));
     }
     Waypoint({0, 0, -piece.tread}, 0.3f);

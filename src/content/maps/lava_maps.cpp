@@ -74,6 +74,13 @@ CourseKit LayClimb(Object& root, const LavaMap& map) {
     b.Star(2, 0.1f, palette::kSnow).Turned({90, 0, 0}).Glow(0.6f);
     summit.Add<MeshView>(b.Build());
     for (float side : {-1.0f, 1.0f}) AddMesh(summit, scenery::Flag(palette::kCheckpoint), {side * 4.4f, 0, 4.4f});
+    // Fenced on three sides, so that a slap up here is not always the end.
+    for (float turn : {-90.0f, 0.0f, 90.0f}) {
+        constexpr float kHalf = kSummitSize / 2 - 0.2f;
+        Object& side = summit.AddChild("Railing", {}, Yaw(turn));
+        side.Add<MeshView>(scenery::Fence(map.theme.trim, {-kHalf, 0, kHalf}, {kHalf, 0, kHalf}));
+        side.Add<BoxCollider>(Vec3{kSummitSize, 12, 0.4f}, Vec3{0, 6, kHalf}).SetLayer(PhysicsLayer::Barrier);
+    }
     return course;
 }
 

@@ -54,6 +54,8 @@ void FloorIsLavaScene(Object& scene) {
         const Character bot = AddCourseBot(game, number);
         bot.object.SetPosition({kLanes[number], 0, -2});
         AddSlapKit(bot);
+        // Everyone crowds onto one narrow way here, and a fall is final.
+        bot.object.Get<AIFollowWaypointBehaviour>().ratePlus = -0.11f;
         bot.object.SetActive(true);
         manager.m_aiList.emplace_back(bot.object.Get<AIRespawn>());
     }

@@ -2,6 +2,7 @@
 #include "content/maps/map_parts.h"
 #include "content/scenes/mode_scenes.h"
 #include "content/shooter/boss_fight.h"
+#include "content/art/blaster.h"
 #include "content/shooter/shooter_art.h"
 #include "content/shooter/shooter_pieces.h"
 #include "game/modes/shooter/course_pieces.h"
@@ -22,7 +23,7 @@ void OpenForLaterStarts(const CourseKit& course, size_t firstCheckpoint, const C
 void ShooterCourseScene(Object& scene) {
     CourseKit course(scene, LookOf(themes::kCanyon));
     course.Checkpoint({.size = 10}).Hurdles({.count = 1, .deadly = false}).Landing({.size = 5});
-    const Callback<> raiseBridge = LayRisingBridge(course);
+    const Callback<> lowerBridge = LayDrawbridge(course);
     course.Checkpoint();
 
     LayCrosswinds(course, 3);
@@ -48,7 +49,7 @@ void ShooterCourseScene(Object& scene) {
 
     const BossStretch lastStretch = LayBossStretch(course);
     course.Finish();
-    OpenForLaterStarts(course, 1, raiseBridge);
+    OpenForLaterStarts(course, 1, lowerBridge);
     OpenForLaterStarts(course, 5, openGate);
     AddSkyBackdrop(scene, themes::kCanyon, course.Route(), 24);
 
@@ -66,7 +67,7 @@ void ShooterCoursePicture(Object& model) {
     AddMesh(model, shooter_art::Boss(), {-1.5f, 0, -1}, Yaw(35));
     Object& hero = model.AddChild("Hero", {4.5f, 0, 3.5f}, Yaw(-70));
     hero.SetLocalScale(2);
-    AddMesh(AddCharacterModel(hero).rightHand, shooter_art::Blaster());
+    AddMesh(AddCharacterModel(hero).rightHand, BlasterMesh(palette::kOrange));
 }
 
 }  // namespace kv

@@ -2,10 +2,10 @@
 
 #include "content/art/effects.h"
 #include "content/prefabs/cameras.h"
+#include "content/art/blaster.h"
 #include "content/shooter/shooter_art.h"
 #include "content/shooter/shooter_pieces.h"
 #include "engine/render/camera.h"
-#include "engine/render/flat_views.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/world_label.h"
@@ -32,17 +32,10 @@ void AddCurtain(Object& object, float width) {
 }
 
 G1_Bullet& BuildBullet(Object& root, const char* tag, float radius, Color color) {
-    root.tag = tag;
-    root.Add<SphereCollider>(radius).SetTrigger().SetLayer(PhysicsLayer::Shot);
     auto& bullet = root.Add<G1_Bullet>();
-    bullet.rb = root.Add<RigidBody>();
-    bullet.rb->m_useGravity = false;
+    DressBullet(bullet, radius, color).SetLayer(PhysicsLayer::Shot);
+    root.tag = tag;
     bullet.m_shootAudio = AudioManager::Instance->clips.gunShot;
-    bullet.bulletParticle = AddMesh(root, BallMesh(radius, color), {}, kNoRotation, {.glow = 1}).Self();
-    auto& trail = bullet.bulletParticle->Add<Trail>();
-    trail.m_color = color;
-    trail.m_width = radius * 1.6f;
-    trail.m_seconds = 0.15f;
     return bullet;
 }
 
@@ -95,7 +88,7 @@ WeaponPickup& AddGun(Object& scene, const Pose& pose, Collider& target) {
     tween::RotateBy(spinner, {0, 360, 0}, 2.5f).SetEase(Ease::Linear).Loops(kForever);
 
     auto& pickup = stand.Add<WeaponPickup>();
-    pickup.m_weaponModel = AddMesh(spinner, shooter_art::Blaster(), {0, 0, -0.9f}).Self();
+    pickup.m_weaponModel = AddMesh(spinner, BlasterMesh(palette::kOrange), {0, 0, -0.9f}).Self();
     pickup.m_weaponModel->SetLocalScale(3);
     Object& gun = stand.AddChild("Gun");
     pickup.m_weaponComponent = gun.Add<GunWeapon>();

@@ -27,15 +27,6 @@ MeshPtr Boss() {
     return b.Build();
 }
 
-MeshPtr Blaster() {
-    MeshBuilder b;
-    b.Box({0.12f, 0.3f, 0.15f}, kCharcoal);
-    b.Limb({0, 0.2f, -0.05f}, {0, 0.2f, 0.4f}, 0.15f, kOrange);
-    b.Rod({0, 0.2f, 0.4f}, {0, 0.2f, 0.75f}, 0.08f, kSilver);
-    for (float ahead : {0.56f, 0.7f}) b.Torus(0.11f, 0.035f, kCyan).Turned({90, 0, 0}).At({0, 0.2f, ahead}).Glow();
-    return b.Build();
-}
-
 MeshPtr Mallet() {
     MeshBuilder b;
     b.Cylinder(0.05f, 0.9f, kWood).At({0, 0.35f, 0});

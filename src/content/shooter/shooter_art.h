@@ -8,7 +8,6 @@ namespace kv::shooter_art {
 MeshPtr Boss();
 inline constexpr Vec3 kMuzzle{0, 3.2f, 3.9f};
 /// With its grip at the origin.
-MeshPtr Blaster();
 MeshPtr Mallet();
 /// Both blow along +Z.
 MeshPtr FanCage(float radius);

@@ -54,8 +54,7 @@ FanTrigger& AddFan(Object& object, float radius, float reach) {
 }
 
 void AddBrawler(Object& ring, Vec3 place) {
-    constexpr int kRobotSkin = 4;
-    const Character bot = BuildBot(ring.AddChild("Brawler", place, Yaw(180)), {.skin = kRobotSkin, .runSpeed = 4.2f});
+    const Character bot = BuildBot(ring.AddChild("Brawler", place, Yaw(180)), {.runSpeed = 4.2f});
     bot.model.SetLocalScale(1.3f);
     bot.object.Add<Outline>(palette::kDanger, 0.05f);
     AddMesh(bot.parts.rightHand, shooter_art::Mallet());
@@ -116,22 +115,22 @@ Callback<> LayGate(CourseKit& course) {
     return open;
 }
 
-Callback<> LayRisingBridge(CourseKit& course) {
+Callback<> LayDrawbridge(CourseKit& course) {
     constexpr float kLength = 10;
     course.BrinkWaypoint();
-    Object& hinge = course.Place("Rising Bridge", {});
+    Object& hinge = course.Place("Drawbridge", {});
     course.Slab({0, 0, kLength / 2}, {4, kThickness, kLength}, course.StretchColor()).SetParent(&hinge);
     auto& swing = hinge.Add<TweenAnimation>(
         [level = ToEuler(hinge.Rotation())](Object& bridge) { return tween::Rotate(bridge, level, 0.9f).InPhysicsStep(); });
     hinge.SetInterpolated(true);
-    hinge.Rotate(kRight, 50);
+    hinge.Rotate(kRight, -65);
 
     Object& trigger = course.Place("Bridge Trigger", {0, 2, -3});
     AddZone(trigger, {8, 6, 6});
     trigger.Add<Interactable_Tween>().m_anim = swing;
-    const Callback<> raise = HoldBotsFor(swing, course.Waypoint({0, 0, kLength - 1}));
+    const Callback<> lower = HoldBotsFor(swing, course.Waypoint({0, 0, kLength - 1}));
     course.Advance({0, 0, kLength});
-    return raise;
+    return lower;
 }
 
 void LayCrosswinds(CourseKit& course, int fans) {

@@ -7,8 +7,8 @@ namespace kv {
 
 /// Bars across the way, which sink when opened; bots wait in front of them until then. Returns what opens it.
 Callback<> LayGate(CourseKit& course);
-/// A gap whose bridge swings up into place when the player comes near. Returns what raises it.
-Callback<> LayRisingBridge(CourseKit& course);
+/// A gap whose bridge swings down into place when the player comes near. Returns what lowers it.
+Callback<> LayDrawbridge(CourseKit& course);
 /// Calls `open` when the player is in that box, which is measured from `place`.
 void WhenPlayerIsIn(Object& place, Vec3 size, const Callback<>& open);
 

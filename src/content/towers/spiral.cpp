@@ -16,7 +16,7 @@ constexpr float kStoreyHeight = 9;
 
 CourseLook TowerLook(const Theme& theme) {
     // Warm and strong, to stand out from the pale keep and the country far below.
-    return {.deck = palette::kSand, .base = theme.trim, .pattern = theme.pattern, .islands = false};
+    return {.deck = palette::kSand, .base = theme.trim, .pattern = theme.pattern, .islands = false, .groundLevel = 0, .tallestPillar = 4.5f};
 }
 
 /// The course leaves the first corner, which lies towards -Z, with the keep on its left.

@@ -12,7 +12,7 @@ class TriggerBox;
 /// Counts the player's hits, and takes the boss away at the last.
 class BossHealth : public Component {
 public:
-    int m_maxHealth = 100;
+    int m_maxHealth = 160;
     int m_healthLossPerHit = 2;
     int m_currentHealth = 0;
     Ref<TriggerBox> hitBoxTrigger;
