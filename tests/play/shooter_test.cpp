@@ -22,6 +22,9 @@ struct Shooter : PlayTest {
     }
     void EnterArena() {
         EnterAt(6);
+        // A bot in the line of fire would stop a shot.
+        G3_AIManager::m_instance->StopRoutines();
+        for (const auto& bot : G3_AIManager::m_instance->m_aiList) bot->Self().SetActive(false);
         m_game.Autoplay(30, [] { return Boss().Self().IsActive(); });
     }
     static PlayerRespawn& Player() { return *G3_AIManager::m_instance->m_player; }
@@ -116,7 +119,8 @@ TEST_F(Shooter, ABotThatWaitsTooLongIsSentBack) {
     int deaths = 0;
     Play("wait 10");
     const G3_AIManager& course = *G3_AIManager::m_instance;
-    const auto atTheBridge = std::ranges::find(course.m_aiList, course.m_checkpointList[0], &AIRespawn::m_currentCheckpoint);
+    const auto atTheBridge =
+        std::ranges::find(course.m_aiList, course.m_checkpointList[0], &AIRespawn::m_currentCheckpoint);
     ASSERT_NE(atTheBridge, course.m_aiList.end());
     (*atTheBridge)->m_characterDeathEvent.Listen(Player(), [&] { ++deaths; });
     Play("wait 45");

@@ -32,7 +32,8 @@ struct TowerTest : PlayTest {
         Play("wait 0.5");
     }
     void EnterAt(int gameId, int checkpoint) {
-        Play(Format("restart\n device remote inter_ad_on_off false\n set user_map_{}_checkpoint int {}", gameId, checkpoint));
+        Play(Format("restart\n device remote inter_ad_on_off false\n set user_map_{}_checkpoint int {}", gameId,
+                    checkpoint));
         Enter(gameId);
     }
     /// Leaves the bots out of a test about something else.
@@ -172,7 +173,9 @@ TEST_F(Hazards, DynamiteIsSetOffByABotAndSparesThePlayer) {
 TEST_F(Hazards, TheRopesThrowAndTheirPlatesSetTheSpeed) {
     Visit(2);
     const Object& axle = *Scenes::Root().FindChild("Rope Axle");
-    const auto under = [&](const Component& rope) { return axle.Position() + axle.Forward() * rope.Self().LocalPosition().z - kUp * 2.5f; };
+    const auto under = [&](const Component& rope) {
+        return axle.Position() + axle.Forward() * rope.Self().LocalPosition().z - kUp * 2.5f;
+    };
     for (BaseRespawn* victim : Victims()) {
         victim->SetCharacterPosition(under(First<Rope>()));
         EXPECT_TRUE(m_game.WaitUntil(4.5f, [&] { return victim->character->VerticalSpeed() > 4; }));

@@ -13,7 +13,8 @@ Outcome ShooterPilot::Act() {
     constexpr int kFramesAShot = 12;
     const Object& boss = m_boss->Self();
     const Vec3 here = boss.ToLocal(Player().Position());
-    if (!boss.IsActive() || here.z < -kStandOff - 3 || !Player().IsRunning() || DismissPopups()) return CoursePilot::Act();
+    if (!boss.IsActive() || here.z < -kStandOff - 3 || !Player().IsRunning() || DismissPopups())
+        return CoursePilot::Act();
 
     if (here.x * m_side > kStrafe) m_side = -m_side;
     Steer(Normalized(boss.Right() * m_side - boss.Forward() * (0.3f * (here.z + kStandOff))));

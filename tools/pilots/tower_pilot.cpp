@@ -20,7 +20,8 @@ Outcome TowerPilot::Act() {
 
 bool TowerPilot::MustFreeze() {
     const Ref<RedLightGreenLight> zone = RedLightGreenLight::Instance;
-    return zone && zone->IsWatching() && Distance(zone->Get<Collider>().ClosestPoint(Player().Center()), Player().Center()) < 1.5f;
+    return zone && zone->IsWatching() &&
+           Distance(zone->Get<Collider>().ClosestPoint(Player().Center()), Player().Center()) < 1.5f;
 }
 
 bool TowerPilot::MayGo(WaypointScript& from, WaypointScript& to) {

@@ -26,15 +26,20 @@ void GrandStairs(CourseKit& course) {
 }
 
 void LadderAndStones(CourseKit& course) {
-    course.Walk({.length = 4}).Ladder(5.5f).SteppingStones({.count = 4, .gap = 1.5f, .rise = 0.8f, .size = 3, .round = true});
+    course.Walk({.length = 4})
+        .Ladder(5.5f)
+        .SteppingStones({.count = 4, .gap = 1.5f, .rise = 0.8f, .size = 3, .round = true});
 }
 
 void StonesAndLadder(CourseKit& course) {
-    course.SteppingStones({.count = 3, .gap = 1.6f, .rise = 1, .size = 3}).Landing({.gap = 1.6f, .rise = 1, .size = 4}).Ladder(5);
+    course.SteppingStones({.count = 3, .gap = 1.6f, .rise = 1, .size = 3})
+        .Landing({.gap = 1.6f, .rise = 1, .size = 4})
+        .Ladder(5);
 }
 
 void HighSteps(CourseKit& course) {
-    course.Stairs({.count = 5, .tread = 0.9f}).SteppingStones({.count = 6, .gap = 1.1f, .rise = 1.15f, .size = 2.6f, .zigzag = 0.6f});
+    course.Stairs({.count = 5, .tread = 0.9f})
+        .SteppingStones({.count = 6, .gap = 1.1f, .rise = 1.15f, .size = 2.6f, .zigzag = 0.6f});
 }
 
 void Ascend(Spiral& tower, void (*climb)(CourseKit&)) {

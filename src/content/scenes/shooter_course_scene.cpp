@@ -1,11 +1,11 @@
 #include "content/art/backdrops.h"
+#include "content/art/blaster.h"
 #include "content/maps/map_parts.h"
 #include "content/scenes/mode_scenes.h"
 #include "content/shooter/boss_fight.h"
-#include "content/art/blaster.h"
 #include "content/shooter/shooter_art.h"
 #include "content/shooter/shooter_pieces.h"
-#include "game/modes/shooter/course_pieces.h"
+#include "game/courses/stuck_death.h"
 #include "game/slap/slap_reactor.h"
 
 namespace kv {

@@ -21,7 +21,9 @@ void Stones(CourseKit& course, float size, bool round) {
 
 void Beam(CourseKit& course, float width) { course.Walk({.length = 10, .width = width, .climb = 2.4f}); }
 
-void Hurdle(CourseKit& course) { course.Stairs({.count = 3, .width = 3.4f, .tread = 0.8f}).Hurdles({.count = 1, .width = 3.4f}); }
+void Hurdle(CourseKit& course) {
+    course.Stairs({.count = 3, .width = 3.4f, .tread = 0.8f}).Hurdles({.count = 1, .width = 3.4f});
+}
 
 void Tiles(CourseKit& course) { course.FadingTiles({.count = 2, .gap = 1.7f, .rise = 0.9f}); }
 

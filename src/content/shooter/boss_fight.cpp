@@ -1,8 +1,8 @@
 #include "content/shooter/boss_fight.h"
 
+#include "content/art/blaster.h"
 #include "content/art/effects.h"
 #include "content/prefabs/cameras.h"
-#include "content/art/blaster.h"
 #include "content/shooter/shooter_art.h"
 #include "content/shooter/shooter_pieces.h"
 #include "engine/render/camera.h"

@@ -46,7 +46,9 @@ MeshPtr FanBlades(float radius) {
     MeshBuilder b;
     b.Ball(0.35f, kYellow);
     for (float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        b.Ellipsoid({radius * 0.9f, radius * 0.42f, 0.1f}, kSnow).At(Euler(0, 0, turn) * kRight * (radius * 0.45f)).Turned({0, 0, turn});
+        b.Ellipsoid({radius * 0.9f, radius * 0.42f, 0.1f}, kSnow)
+            .At(Euler(0, 0, turn) * kRight * (radius * 0.45f))
+            .Turned({0, 0, turn});
     }
     return b.Build();
 }
@@ -65,8 +67,10 @@ MeshPtr SpikedBall(float radius) {
 
 MeshPtr Portcullis(float width, float height) {
     MeshBuilder b;
-    for (float x = 0.4f; x < width / 2; x += 0.8f) b.Box({0.25f, height, 0.25f}, kSlate).At({x, height / 2, 0}).Mirrored();
-    for (float share : {0.25f, 0.75f}) b.Box({width, 0.3f, 0.35f}, kYellow).At({0, height * share, 0}).Patterned(Pattern::Stripes);
+    for (float x = 0.4f; x < width / 2; x += 0.8f)
+        b.Box({0.25f, height, 0.25f}, kSlate).At({x, height / 2, 0}).Mirrored();
+    for (float share : {0.25f, 0.75f})
+        b.Box({width, 0.3f, 0.35f}, kYellow).At({0, height * share, 0}).Patterned(Pattern::Stripes);
     return b.Build();
 }
 

@@ -101,14 +101,14 @@ Callback<> LayGate(CourseKit& course) {
     constexpr float kWidth = 6.4f, kHeight = 5, kLength = 6;
     course.Slab({0, 0, kLength / 2}, {kWidth - 1, kThickness, kLength}, course.StretchColor());
     for (float side : {-1.0f, 1.0f}) {
-        course.Slab({side * (kWidth / 2 + 0.9f), kHeight + 0.6f, kLength / 2}, {2.6f, kHeight + 1.4f, 1.2f}, palette::kSand);
+        course.Slab({side * (kWidth / 2 + 0.9f), kHeight + 0.6f, kLength / 2}, {2.6f, kHeight + 1.4f, 1.2f},
+                    palette::kSand);
     }
     Object& bars = course.Place("Gate", {0, 0, kLength / 2});
     bars.Add<MeshView>(shooter_art::Portcullis(kWidth, kHeight));
     bars.Add<BoxCollider>(Vec3{kWidth, kHeight, 0.3f}, kUp * (kHeight / 2));
-    auto& sink = bars.Add<TweenAnimation>([](Object& gate) {
-        return tween::MoveY(gate, gate.Position().y - kHeight - 0.1f, 1).SetEase(Ease::InQuad);
-    });
+    auto& sink = bars.Add<TweenAnimation>(
+        [](Object& gate) { return tween::MoveY(gate, gate.Position().y - kHeight - 0.1f, 1).SetEase(Ease::InQuad); });
     course.Waypoint({0, 0, 1}, 0.6f);
     const Callback<> open = HoldBotsFor(sink, course.Waypoint({0, 0, kLength - 1}));
     course.Advance({0, 0, kLength});
@@ -120,8 +120,9 @@ Callback<> LayDrawbridge(CourseKit& course) {
     course.BrinkWaypoint();
     Object& hinge = course.Place("Drawbridge", {});
     course.Slab({0, 0, kLength / 2}, {4, kThickness, kLength}, course.StretchColor()).SetParent(&hinge);
-    auto& swing = hinge.Add<TweenAnimation>(
-        [level = ToEuler(hinge.Rotation())](Object& bridge) { return tween::Rotate(bridge, level, 0.9f).InPhysicsStep(); });
+    auto& swing = hinge.Add<TweenAnimation>([level = ToEuler(hinge.Rotation())](Object& bridge) {
+        return tween::Rotate(bridge, level, 0.9f).InPhysicsStep();
+    });
     hinge.SetInterpolated(true);
     hinge.Rotate(kRight, -65);
 
@@ -181,7 +182,8 @@ void LayBallRamp(CourseKit& course) {
     constexpr float kRadius = 1.7f, kWidth = 8, kSpeed = 9;
     constexpr Vec3 kWay{0, 6, 28};
     const Quat heading = course.Cursor().rotation;
-    course.Slab(kWay / 2.0f, {kWidth, kThickness, Length(kWay)}, course.StretchColor()).SetRotation(heading * LookRotation(kWay));
+    course.Slab(kWay / 2.0f, {kWidth, kThickness, Length(kWay)}, course.StretchColor())
+        .SetRotation(heading * LookRotation(kWay));
     MeshBuilder lane;
     lane.Box({2 * kRadius, 0.04f, Length(kWay)}, palette::kCharcoal).Bevel(0).Patterned(Pattern::Stripes, 1.5f);
     AddMesh(course.Place("Lane", kWay / 2.0f), lane.Build(), {}, LookRotation(kWay));
@@ -202,8 +204,9 @@ void LayBallRamp(CourseKit& course) {
                                  onRamp(0.05f) + heading * Vec3{-11, -9, 0}};
     Object& zone = course.Place("Ball Zone", {0, 3, 2});
     AddZone(zone, {kWidth, 6, 2});
-    zone.Add<BallZone>()._tweenPath = ball.Add<TweenAnimation>(
-        [path](Object& rolling) { return tween::Path(rolling, path, kSpeed).BySpeed().SetEase(Ease::Linear).InPhysicsStep(); });
+    zone.Add<BallZone>()._tweenPath = ball.Add<TweenAnimation>([path](Object& rolling) {
+        return tween::Path(rolling, path, kSpeed).BySpeed().SetEase(Ease::Linear).InPhysicsStep();
+    });
 
     for (float share : {0.08f, 0.5f, 0.93f}) course.Waypoint(kWay * share + kRight * 3.0f, 0.3f);
     course.Advance(kWay);

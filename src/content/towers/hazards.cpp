@@ -48,7 +48,8 @@ Switch& AddSwitch(CourseKit& course, Vec3 place, Color color, const char* mark) 
 
     plate.Cylinder(0.85f, 0.25f, color).Bevel(0.06f).Turned({90, 0, 0}).At({0, 0, -0.08f}).Glow(0.5f);
     auto& trigger = object.Add<Switch>();
-    trigger.switchObject = AddMesh(object.AddChild("Socket", {}, LookRotation(kUp)), plate.Build(), {0, 0, 0.26f}).Self();
+    trigger.switchObject =
+        AddMesh(object.AddChild("Socket", {}, LookRotation(kUp)), plate.Build(), {0, 0, 0.26f}).Self();
     return trigger;
 }
 
@@ -100,7 +101,8 @@ Object& AddLight(CourseKit& course, float length, float width, Color color, cons
     Object& light = course.Place(word, {});
     MeshBuilder b;
     b.Box({0.35f, 0.3f, length}, color).At({width / 2 - 0.2f, 0.1f, length / 2}).Glow().Mirrored();
-    for (float ahead = 1; ahead < length; ahead += 6) b.Ball(0.5f, color).At({width / 2 - 0.2f, 2.5f, ahead}).Glow().Mirrored();
+    for (float ahead = 1; ahead < length; ahead += 6)
+        b.Ball(0.5f, color).At({width / 2 - 0.2f, 2.5f, ahead}).Glow().Mirrored();
     light.Add<MeshView>(b.Build()).m_castsShadow = false;
     ui::AddWorldLabel(light, {0, 0.9f, length + 1}, word, {.size = 2.2f, .color = color});
     return light;
@@ -138,7 +140,8 @@ Object& AddSoundGate(CourseKit& course) {
 void LayMinefield(CourseKit& course) {
     constexpr float kLength = 25;
     Floor(course, 7, kLength, course.StretchColor());
-    for (const Vec2& at : {Vec2{-2, 4}, {1.8f, 6}, {-0.2f, 9}, {2.3f, 12}, {-2.2f, 13}, {0.4f, 16}, {-1.8f, 19}, {2, 20}}) {
+    for (const Vec2& at :
+         {Vec2{-2, 4}, {1.8f, 6}, {-0.2f, 9}, {2.3f, 12}, {-2.2f, 13}, {0.4f, 16}, {-1.8f, 19}, {2, 20}}) {
         course.Place("Mine Site", {at.x, 0, at.y}).Spawn(MinePrefab);
     }
     course.Waypoint({0, 0, 1}, 0.8f);
@@ -158,7 +161,8 @@ void LayRopes(CourseKit& course) {
     spin.m_rotateAround = kForward;
     spin.m_rotateSpeed = 90;
     AddRope(axle, kBay / 2, kRope).Add<Rope>();
-    AddRope(axle, kBay * 1.5f, kRope).Add<SlapHitBoxRope>().m_slapForceInfo = {.m_forceScale = 5, .m_upScale = 6, .m_stunTime = 1};
+    AddRope(axle, kBay * 1.5f, kRope).Add<SlapHitBoxRope>().m_slapForceInfo = {
+        .m_forceScale = 5, .m_upScale = 6, .m_stunTime = 1};
     const MeshPtr gantry = RopeGantry(kAxleHeight);
     for (float ahead : {0.6f, kBay - 0.6f, kBay + 0.6f, 2 * kBay - 0.6f}) {
         course.Place("Gantry", {0, 0, kPorch + ahead}).Add<MeshView>(gantry);
@@ -167,7 +171,8 @@ void LayRopes(CourseKit& course) {
     Object& sign = course.Place("Speed Sign", {0, kAxleHeight + 1.1f, kPorch + 0.6f});
     auto& speed = sign.Add<SwitchRotateManager>();
     ui::AddWorldLabel(sign, {-0.6f, 0, 0}, "SPEED", {.size = 0.7f}, ui::Facing::Fixed);
-    speed.switchValueText = ui::AddWorldLabel(sign, {1.3f, 0, 0}, "1", {.size = 1, .color = kYellow}, ui::Facing::Fixed);
+    speed.switchValueText =
+        ui::AddWorldLabel(sign, {1.3f, 0, 0}, "1", {.size = 1, .color = kYellow}, ui::Facing::Fixed);
     for (bool plus : {false, true}) {
         auto& plate = AddSwitch<SwitchRotateSpeed>(course, {plus ? 2.3f : -2.3f, 0, kPorch / 2}, plus ? kOrange : kCyan,
                                                    plus ? "FASTER" : "SLOWER");
@@ -210,7 +215,9 @@ void LayCarousel(CourseKit& course) {
         MeshBuilder b;
         b.Cylinder(0.45f, 1.3f, kRainbow[horse]).Bevel(0.15f).At(kUp * 0.65f).Patterned(Pattern::Stripes, 0.4f);
         b.Cylinder(0.07f, kRoof, kGold).At(kUp * (kRoof / 2));
-        AddMesh(table, b.Build(), Yaw(72 * float(horse)) * kForward * 4.8f).Self().Add<CapsuleCollider>(0.45f, 2.0f, kUp * 0.4f);
+        AddMesh(table, b.Build(), Yaw(72 * float(horse)) * kForward * 4.8f)
+            .Self()
+            .Add<CapsuleCollider>(0.45f, 2.0f, kUp * 0.4f);
     }
     MeshBuilder roof;
     roof.Torus(4.8f, 0.2f, kGold).At(kUp * kRoof);
@@ -223,7 +230,8 @@ RedLightGreenLight& LayRedLightRun(CourseKit& course) {
     constexpr float kLength = 26, kWidth = 7;
     Floor(course, kWidth, kLength, kLilac);
     MeshBuilder posts;
-    for (float ahead = 1; ahead < kLength; ahead += 6) posts.Cylinder(0.1f, 2.2f, kSlate).At({kWidth / 2 - 0.2f, 1.1f, ahead}).Mirrored();
+    for (float ahead = 1; ahead < kLength; ahead += 6)
+        posts.Cylinder(0.1f, 2.2f, kSlate).At({kWidth / 2 - 0.2f, 1.1f, ahead}).Mirrored();
     for (float ahead : {1.0f, kLength - 1}) posts.Box({kWidth - 0.8f, 0.04f, 0.4f}, kSnow).Bevel(0).At({0, 0, ahead});
     course.Place("Lamp Posts", {}).Add<MeshView>(posts.Build());
 
@@ -241,7 +249,8 @@ RedLightGreenLight& LayRedLightRun(CourseKit& course) {
     AddMesh(*game.bossHead, OwlHead(), {}, Euler(90, 0, 0));
 
     for (float ahead = 0.5f; ahead < kLength; ahead += 5) {
-        course.Waypoint<WaypointWaitRLGL>({0, 0, ahead}, ahead < kLength - 2 ? 2 : 0.4f).m_waypointType = WaypointType::SELF_WAIT;
+        course.Waypoint<WaypointWaitRLGL>({0, 0, ahead}, ahead < kLength - 2 ? 2 : 0.4f).m_waypointType =
+            WaypointType::SELF_WAIT;
     }
     course.Advance({0, 0, kLength});
     return game;

@@ -6,6 +6,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/render/mesh_builder.h"
 #include "game/bots/follow_waypoints.h"
+#include "game/courses/stuck_death.h"
 
 namespace kv {
 namespace {
@@ -16,7 +17,12 @@ constexpr float kStoreyHeight = 9;
 
 CourseLook TowerLook(const Theme& theme) {
     // Warm and strong, to stand out from the pale keep and the country far below.
-    return {.deck = palette::kSand, .base = theme.trim, .pattern = theme.pattern, .islands = false, .groundLevel = 0, .tallestPillar = 4.5f};
+    return {.deck = palette::kSand,
+            .base = theme.trim,
+            .pattern = theme.pattern,
+            .islands = false,
+            .groundLevel = 0,
+            .tallestPillar = 4.5f};
 }
 
 /// The course leaves the first corner, which lies towards -Z, with the keep on its left.
@@ -42,7 +48,10 @@ MeshPtr Storey(const Theme& theme, float radius, int number) {
 
 MeshPtr Roof(const Theme& theme, float radius) {
     MeshBuilder b;
-    b.Cone(radius + 1.5f, radius * 1.7f, theme.Surface(1)).Sides(16).At(kUp * (radius * 0.85f)).Patterned(Pattern::Tiles, 2);
+    b.Cone(radius + 1.5f, radius * 1.7f, theme.Surface(1))
+        .Sides(16)
+        .At(kUp * (radius * 0.85f))
+        .Patterned(Pattern::Tiles, 2);
     b.Star(2.6f, 0.8f, palette::kGold).At(kUp * (radius * 1.7f + 1.6f)).Glow(0.7f);
     return b.Build();
 }
@@ -51,13 +60,16 @@ void AddFallPopup(Tower_UIManager& screen, const kit::EndMenu& menu) {
     using namespace ui;
     menu.title.SetText("OOPS!");
     menu.detail.SetText("Go back up to your checkpoint?");
-    Panel& dial = AddPanel(menu.root, "Dial", At(kCenter, {250, 40}, {140, 140}), {.color = kit::kNight, .radius = kRound, .outline = 4});
+    Panel& dial = AddPanel(menu.root, "Dial", At(kCenter, {250, 40}, {140, 140}),
+                           {.color = kit::kNight, .radius = kRound, .outline = 4});
     screen.m_fillImageTimer = AddPanel(dial, "Ring", Stretch(10),
                                        {.color = kClear, .radius = kRound, .outline = 16, .outlineColor = kit::kGold});
     screen.m_fillImageTimer->m_fillMode = FillMode::Radial;
     screen.m_timerText = AddLabel(dial, "Seconds", Stretch(30), "", {.size = 60});
-    screen.m_closeBtn = kit::EndButton(menu.buttons, "Close", {.color = kit::kSlate, .label = "NO THANKS", .key = input::Key::Escape});
-    screen.m_returnBtn = kit::EndButton(menu.buttons, "Return", {.color = kit::kOrange, .icon = "flag", .label = "GO BACK", .ad = true});
+    screen.m_closeBtn =
+        kit::EndButton(menu.buttons, "Close", {.color = kit::kSlate, .label = "NO THANKS", .key = input::Key::Escape});
+    screen.m_returnBtn =
+        kit::EndButton(menu.buttons, "Return", {.color = kit::kOrange, .icon = "flag", .label = "GO BACK", .ad = true});
 }
 
 }  // namespace
@@ -117,7 +129,8 @@ void Spiral::AddSurroundings() {
     Object& country = NewObject("Country");
     AddYard(country, m_theme, {{-reach, 0, -reach}, {reach, 0, reach}}, *course.Waypoints().front());
     const Color cloud = Lerp(kWhite, m_theme.environment.horizon, 0.25f);
-    Scatter(country, {scenery::Cloud(cloud, 0), scenery::Cloud(cloud, 1), scenery::HotAirBalloon(0), scenery::Cloud(cloud, 2)},
+    Scatter(country,
+            {scenery::Cloud(cloud, 0), scenery::Cloud(cloud, 1), scenery::HotAirBalloon(0), scenery::Cloud(cloud, 2)},
             {.count = 44,
              .area = {{-130, 24, -130}, {130, top + 15, 130}},
              .keepClear = {Bounds::Around({}, Vec3{2 * reach + 30})},
@@ -135,6 +148,7 @@ CourseCast PopulateTower(Object& scene, const Spiral& tower, Tower_AIManager& ma
         bot->m_followAI->m_spawnWaypoint = tower.course.Waypoints().front();
         // Less than a lap, so that a bot never goes on from the level below.
         bot->Self().Add<FallDeath_RespawnAddon>().m_maximumFallDistance = 4;
+        bot->Self().Add<StuckDeath_Addon>();
     }
     cast.screen.end.win.detail.SetText("You made it to the top!");
     AddFallPopup(screen, cast.screen.end.lose);

@@ -1,8 +1,6 @@
 #include "game/modes/shooter/course_pieces.h"
 
 #include "engine/tween/tween_animation.h"
-#include "game/bots/follow_waypoints.h"
-#include "game/courses/checkpoint.h"
 #include "game/foundation/tags.h"
 
 namespace kv {
@@ -35,23 +33,6 @@ void BallZone::OnZoneEnter(Collider& other) {
     ball.SetLocalPosition(_localPos);
     ball.SetActive(true);
     _tweenPath->Restart();
-}
-
-void StuckDeath_Addon::OnStart() { Start(Watch(Get<AIRespawn>())); }
-
-Routine StuckDeath_Addon::Watch(Ref<AIRespawn> bot) {
-    int spared = 0;
-    for (Vec3 lastSeen{0};; lastSeen = Position()) {
-        co_await Seconds(m_checkInterval);
-        if (bot->isDead || Distance(Position(), lastSeen) >= m_minDis) continue;
-        if (bot->m_followAI->IsWaiting() && spared < m_waitIteration) {
-            ++spared;
-            continue;
-        }
-        spared = 0;
-        bot->ManualDisableCharacter();
-        bot->KillCharacter();
-    }
 }
 
 }  // namespace kv

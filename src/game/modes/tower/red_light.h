@@ -14,8 +14,8 @@ public:
 
     Ref<PlayerRespawn> player;
     Ref<Object> redLight, greenLight;
-    Ref<Object> bossHead;        ///< watches at no rotation, and looks away by turning about its Z axis
-    float redLightTime = 1;      ///< seconds, after the marked bot has died
+    Ref<Object> bossHead;         ///< watches at no rotation, and looks away by turning about its Z axis
+    float redLightTime = 1;       ///< seconds, after the marked bot has died
     float greenLightTime = 2.6f;  ///< seconds
     bool isRedLight = false;
     bool playerInGame = false;

@@ -14,7 +14,8 @@ void Rope::OnZoneEnter(Collider& other) {
 }
 
 void SlapHitBoxRope::ProcessEnterAction(CharacterActor& actor) {
-    if (SlapReactor* target = TargetOf(actor.Self())) Shove(*target, leftForce ? -Self().Right() : Self().Right(), true);
+    if (SlapReactor* target = TargetOf(actor.Self()))
+        Shove(*target, leftForce ? -Self().Right() : Self().Right(), true);
 }
 
 }  // namespace kv

@@ -101,7 +101,8 @@ void Kelvaro_UIManager::OnCreate() {
     Tower_UIManager::OnCreate();
     if (!dynamiteBtn) return;
     dynamiteBtn->onClick.Listen(*this, [this] {
-        AdsAdapter::Instance->ShowRewardedVideo(AdPlacement::rw_buy_dynamite, {*this, &Kelvaro_UIManager::DropDynamite});
+        AdsAdapter::Instance->ShowRewardedVideo(AdPlacement::rw_buy_dynamite,
+                                                {*this, &Kelvaro_UIManager::DropDynamite});
     });
 }
 
