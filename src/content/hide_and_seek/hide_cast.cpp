@@ -19,8 +19,6 @@ namespace {
 
 using namespace palette;
 
-constexpr int kHoldingLayer = 1;
-
 /// Shows as much of a bot's health bar as its sliding mask leaves uncovered.
 class MaskedFill : public Component {
 public:
@@ -182,7 +180,7 @@ MeshPtr MalletMesh() {
 }
 
 MeshPtr HunterBlasterMesh() {
-    static const MeshPtr mesh = BlasterMesh(kOrange);
+    static const MeshPtr mesh = BlasterMesh(kPurple);
     return mesh;
 }
 

@@ -8,6 +8,9 @@ namespace kv {
 
 // The characters of the two hide-and-seek games, and their pooled things.
 
+/// The animator layer that has a hunter hold its weapon out.
+inline constexpr int kHoldingLayer = 1;
+
 MeshPtr MalletMesh();
 MeshPtr HunterBlasterMesh();
 

@@ -30,10 +30,11 @@ using Sides = std::array<SideLook, 2>;
 Sprite HunterPicture(MeshPtr weapon) {
     const auto hunter = [weapon](Object& model) {
         const CharacterModel character = AddCharacterModel(model);
-        AddMesh(character.rightHand, weapon);
+        AddMesh(character.rightHand, weapon).Self().SetLocalScale(1.3f);
+        character.animator.SetLayerWeight(kHoldingLayer, 1);
         character.animator.Sample("Hold", 0);
     };
-    return RenderIcon(hunter, {.size = {256, 256}, .yaw = 40});
+    return RenderIcon(hunter, {.size = {256, 256}, .yaw = -55});
 }
 
 Sides DescribeSides(MeshPtr weapon, const char* hunterJob) {

@@ -54,6 +54,7 @@ void AddHuntPicture(Object& model, MeshPtr weapon, Color floor, std::initializer
     AddMesh(model, BoxMesh({6.5f, 0.4f, 3.2f}, floor, Pattern::Checker, 2), kUp * -0.2f);
     const CharacterModel hunter = AddCharacterModel(model.AddChild("Hunter", {1.9f, 0, 0.6f}, Yaw(-45)));
     AddMesh(hunter.rightHand, std::move(weapon));
+    hunter.animator.SetLayerWeight(kHoldingLayer, 1);
     hunter.animator.Sample("Hold", 0);
     float x = 0.5f;
     for (const MeshPtr& prop : props) AddMesh(model, prop, {std::exchange(x, x - 1.4f), 0, -0.8f});
