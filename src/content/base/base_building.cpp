@@ -28,37 +28,38 @@ constexpr float kTerraceFront = -13, kTerraceHeight = 2.4f;
 constexpr float kRampWidth = 4, kRampFoot = -7.5f;
 constexpr int kSlotsASide = 4, kTerraceSlots = 6;
 constexpr float kPedestalBack = -2.5f, kPedestalHeight = 0.3f;
-constexpr float kCaptionNearRange = 5.5f, kCaptionRange = 22;
+constexpr float kCaptionNearRange = 5.5f, kCaptionRange = 19;
 
-/// Lays the still parts of one base: their shapes in one mesh, and their colliders on its root.
-class Masonry : public MeshBuilder {
-public:
-    explicit Masonry(Object& root) : m_root(root) {}
+// Each wall and floor is a mesh of its own, so that the renderer can skip, simplify and sort it on its own.
+void AddBlock(Object& root, Vec3 size, Vec3 center, Color color, Pattern pattern = Pattern::Bricks) {
+    root.Add<BoxCollider>(size, center);
+    MeshBuilder b;
+    b.Box(size, color).Bevel(0).Patterned(pattern, 1.2f);
+    AddMesh(root, b.Build(), center);
+}
 
-    Piece& Block(Vec3 size, Vec3 center, Color color) {
-        m_root.Add<BoxCollider>(size, center);
-        return Box(size, color).At(center);
+void AddFloor(Object& parent, float front, float back, Color color) {
+    MeshBuilder b;
+    b.Box({2 * kHalfWidth, 0.06f, front - back}, color.Lighter(0.72f)).Bevel(0).Patterned(Pattern::Checker, 2.25f);
+    AddMesh(parent, b.Build(), {0, 0, (front + back) / 2});
+}
+
+/// A low wall along X or Z with a rail above it, which stops characters but not the camera.
+void AddFence(Object& root, Vec3 from, Vec3 to, Color color) {
+    constexpr float kPostGap = 3.6f;
+    const Vec3 middle = (from + to) / 2.0f, run = glm::abs(to - from);
+    AddBlock(root, run + Vec3{0.5f, kWallHeight, 0.5f}, middle + kUp * (kWallHeight / 2), color);
+    root.Add<BoxCollider>(run + Vec3{0.5f, kBarrierHeight, 0.5f}, middle + kUp * (kBarrierHeight / 2)).SetLayer(PhysicsLayer::Barrier);
+
+    MeshBuilder rail;
+    rail.Box(run + Vec3(0.22f), kSnow).Bevel(0).At(middle + kUp * kRailHeight);
+    const int gaps = int(std::round(Length(run) / kPostGap));
+    for (int i = 0; i < gaps; ++i) {
+        const Vec3 foot = Lerp(from, to, float(i) / float(gaps));
+        rail.Box({0.2f, kRailHeight - kWallHeight, 0.2f}, kSnow).Bevel(0).At(foot + kUp * ((kRailHeight + kWallHeight) / 2));
     }
-
-    /// A low wall along X or Z with railings on it. They stop characters but not the camera.
-    void Fence(Vec3 from, Vec3 to, Color color) {
-        const Vec3 middle = (from + to) / 2.0f, run = glm::abs(to - from);
-        Block(run + Vec3{0.5f, kWallHeight, 0.5f}, middle + kUp * (kWallHeight / 2), color)
-            .Patterned(Pattern::Bricks, 1.2f);
-        m_root.Add<BoxCollider>(run + Vec3{0.5f, kBarrierHeight, 0.5f}, middle + kUp * (kBarrierHeight / 2))
-            .SetLayer(PhysicsLayer::Barrier);
-        Box(run + Vec3(0.2f), kSnow).Bevel(0).At(middle + kUp * kRailHeight);
-        const int gaps = int(std::round(Length(run) / 1.5f));
-        for (int i = 0; i <= gaps; ++i) {
-            Box({0.13f, kRailHeight - kWallHeight, 0.13f}, kSnow)
-                .Bevel(0)
-                .At(Lerp(from, to, float(i) / float(gaps)) + kUp * ((kRailHeight + kWallHeight) / 2));
-        }
-    }
-
-private:
-    Object& m_root;
-};
+    AddMesh(root, rail.Build());
+}
 
 MeshPtr PadlockMesh() {
     static const MeshPtr kMesh = [] {
@@ -85,10 +86,10 @@ MeshView& DressSlot(BaseSlot& slot, Color color) {
     MeshBuilder b;
     b.Taper(1.15f, 1, kPedestalHeight, color).Sides(12).At({0, kPedestalHeight / 2, kPedestalBack});
     b.Cylinder(0.85f, 0.06f, kSnow).Sides(12).At({0, kPedestalHeight, kPedestalBack});
-    b.Box({2.1f, 0.1f, 1.6f}, kCharcoal).At({0, 0.06f, 0});
-    AddMesh(root, b.Build()).m_castsShadow = false;
+    b.Box({2.1f, 0.1f, 1.6f}, kCharcoal).Bevel(0).At({0, 0.06f, 0});
+    AddMesh(root, b.Build());
     static const MeshPtr kButton = BoxMesh({1.8f, 0.16f, 1.3f}, Color{0.85f, 0.85f, 0.85f});
-    MeshView& button = AddMesh(root, kButton, {0, 0.08f, 0}, kNoRotation, {.color = kGreen});
+    MeshView& button = AddMesh(root, kButton, {0, 0.08f, 0}, kNoRotation, {.color = kCheckpoint});
 
     slot.Plate = button.Self();
     slot.pedestal = root.AddChild("Pedestal", {0, kPedestalHeight, kPedestalBack});
@@ -170,7 +171,7 @@ void AddDoor(BaseManager& base, BaseOwner owner) {
     static const MeshPtr kLasers = [] {
         MeshBuilder b;
         for (float x = 0.4f; x < kDoorWidth / 2; x += 0.8f)
-            b.Cylinder(0.06f, kDoorHeight, kDanger).Sides(6).Glow().At({x, kDoorHeight / 2, 0}).Mirrored();
+            b.Cylinder(0.07f, kDoorHeight, kDanger).Sides(4).Glow().At({x, kDoorHeight / 2, 0}).Mirrored();
         return b.Build();
     }();
     MeshView& lasers = AddMesh(base.Self(), kLasers, {0, 0, kFront});
@@ -190,17 +191,20 @@ void AddDoor(BaseManager& base, BaseOwner owner) {
     handle.Add<DoorInteract>().baseManager = base;
 }
 
-void AddGate(BaseManager& base, Masonry& masonry, Color color) {
+void AddGate(BaseManager& base, Color color) {
     constexpr float kSignY = kDoorHeight + 1;
+    Object& root = base.Self();
     for (const float side : {-1.f, 1.f}) {
         const Vec3 post{side * (kDoorWidth / 2 + 0.5f), 0, kFront};
-        masonry.Block({1, kRailHeight, 1}, post + kUp * (kRailHeight / 2), kSnow);
-        // Slender above the railings, where the camera goes by.
-        masonry.Cylinder(0.14f, kDoorHeight, color).At(post + kUp * (kDoorHeight / 2));
-        masonry.Add(scenery::Flag(color, 2.2f)).At({side * (kDoorWidth / 2 + 0.6f), kSignY + 0.9f, kFront});
+        AddBlock(root, {1, kRailHeight + 0.3f, 1}, post + kUp * (kRailHeight / 2 + 0.15f), kSnow);
+        AddMesh(root, scenery::Flag(color, 2.2f), post + kUp * (kSignY + 0.9f));
     }
-    masonry.Box({kDoorWidth + 2.4f, 2.1f, 0.6f}, kSnow).Bevel(0.2f).At({0, kSignY, kFront});
-    masonry.Box({kDoorWidth + 2, 1.7f, 0.7f}, color.Darker(0.15f)).At({0, kSignY, kFront});
+    MeshBuilder b;
+    // Slender above the rail, where the camera goes by.
+    b.Cylinder(0.14f, kDoorHeight, color).Sides(6).At({kDoorWidth / 2 + 0.5f, kDoorHeight / 2, 0}).Mirrored();
+    b.Box({kDoorWidth + 2, 1.7f, 0.7f}, color.Darker(0.15f)).Bevel(0).At({0, kSignY, 0});
+    b.Box({kDoorWidth + 2.4f, 2.1f, 0.6f}, kSnow).Bevel(0.2f).At({0, kSignY, 0});
+    AddMesh(root, b.Build(), {0, 0, kFront});
 
     Object& sign = base.Self().AddChild("Sign", {0, kSignY, kFront + 0.4f}, Yaw(180));
     base.baseNameText = ui::AddWorldLabel(sign, {0, 0.28f, 0}, "YOUR BASE", {.size = 1}, ui::Facing::Fixed);
@@ -208,35 +212,27 @@ void AddGate(BaseManager& base, Masonry& masonry, Color color) {
     base.bonusText = ui::AddWorldLabel(sign, {0, -0.52f, 0}, "", {.size = 0.5f, .color = kYellow}, ui::Facing::Fixed);
 }
 
-void AddYard(Masonry& masonry, Color color) {
-    const float depth = kFront - kTerraceFront, middle = (kFront + kTerraceFront) / 2;
-    masonry.Box({2 * kHalfWidth, 0.2f, depth}, color.Lighter(0.72f))
-        .Bevel(0)
-        .Patterned(Pattern::Checker, 4)
-        .At({0, -0.07f, middle});
+void AddYard(Object& root, Color color) {
+    AddFloor(root, kFront, kTerraceFront, color);
     for (const float side : {-1.f, 1.f}) {
         const float x = side * kHalfWidth;
-        masonry.Fence({x, 0, kFront}, {x, 0, kTerraceFront}, color);
-        masonry.Fence({x, 0, kFront}, {side * (kDoorWidth / 2 + 0.3f), 0, kFront}, color);
-        masonry.Fence({x, kTerraceHeight, kTerraceFront}, {x, kTerraceHeight, kBack}, color);
+        AddFence(root, {x, 0, kFront}, {x, 0, kTerraceFront}, color);
+        AddFence(root, {x, 0, kFront}, {side * (kDoorWidth / 2 + 0.5f), 0, kFront}, color);
+        AddFence(root, {x, kTerraceHeight, kTerraceFront}, {x, kTerraceHeight, kBack}, color);
     }
-    masonry.Fence({-kHalfWidth, kTerraceHeight, kBack}, {kHalfWidth, kTerraceHeight, kBack}, color);
+    for (const float side : {-1.f, 1.f}) AddFence(root, {side * kHalfWidth, kTerraceHeight, kBack}, {0, kTerraceHeight, kBack}, color);
 }
 
 /// The terrace itself always stands, so that the navigation mesh needs no second baking when it opens.
-void AddTerrace(BaseManager& base, Masonry& masonry, Color color) {
+void AddTerrace(BaseManager& base, Color color) {
     Object& root = base.Self();
     const float depth = kTerraceFront - kBack, middle = (kTerraceFront + kBack) / 2;
-    masonry
-        .Block({2 * kHalfWidth + 0.5f, kTerraceHeight, depth + 0.25f}, {0, kTerraceHeight / 2, middle - 0.125f},
-               color.Lighter(0.35f))
-        .Patterned(Pattern::Bricks, 1.2f);
+    AddBlock(root, {2 * kHalfWidth + 0.4f, kTerraceHeight, depth + 0.2f}, {0, kTerraceHeight / 2, middle - 0.1f}, color.Lighter(0.35f));
     const float run = kRampFoot - kTerraceFront;
     const Vec3 rampMiddle{0, kTerraceHeight / 2, kRampFoot - run / 2};
-    masonry.Wedge({kRampWidth, kTerraceHeight, run}, kSnow)
-        .Patterned(Pattern::Planks)
-        .Turned({0, 180, 0})
-        .At(rampMiddle);
+    MeshBuilder ramp;
+    ramp.Wedge({kRampWidth, kTerraceHeight, run}, kWood).Patterned(Pattern::Planks);
+    AddMesh(root, ramp.Build(), rampMiddle, Yaw(180));
     root.AddChild("Ramp", rampMiddle, Euler(Degrees(std::atan2(kTerraceHeight, run)), 0, 0))
         .Add<BoxCollider>(Vec3{kRampWidth, 2, std::hypot(run, kTerraceHeight)}, -kUp);
 
@@ -253,13 +249,8 @@ void AddTerrace(BaseManager& base, Masonry& masonry, Color color) {
     base.blocker = blocker;
 
     Object& floor = root.AddChild("Second Floor", {0, kTerraceHeight, 0});
-    MeshBuilder trimmings;
-    trimmings.Box({2 * kHalfWidth - 0.6f, 0.06f, depth - 0.6f}, color.Lighter(0.72f))
-        .Bevel(0)
-        .Patterned(Pattern::Checker, 4)
-        .At({0, 0, middle});
-    trimmings.Add(scenery::Balloons(1)).At({kHalfWidth, kWallHeight, kTerraceFront}).Mirrored();
-    AddMesh(floor, trimmings.Build());
+    AddFloor(floor, kTerraceFront, kBack, color);
+    for (const float x : {-kHalfWidth, kHalfWidth}) AddMesh(floor, scenery::Balloons(1), {x, kWallHeight, kTerraceFront});
     for (int i = 0; i < kTerraceSlots; ++i) {
         const float x = (i % 2 ? -1.f : 1.f) * (1.45f + 2.9f * float(i / 2));
         base._baseSlots2nd.emplace_back(AddSlot(floor, {x, 0, kBack + 4.2f}, 0, color));
@@ -284,11 +275,9 @@ void AddInfoTrigger(BaseManager& base) {
 
 BaseManager& BuildBase(Object& root, Color color, BaseOwner owner) {
     auto& base = root.Add<BaseManager>();
-    Masonry masonry(root);
-    AddYard(masonry, color);
-    AddTerrace(base, masonry, color);
-    AddGate(base, masonry, color);
-    AddMesh(root, masonry.Build());
+    AddYard(root, color);
+    AddTerrace(base, color);
+    AddGate(base, color);
 
     for (int i = 0; i < 2 * kSlotsASide; ++i) {
         const float side = i % 2 ? -1.f : 1.f;

@@ -34,9 +34,9 @@ constexpr Plot kPlots[] = {{-1, 0, kBlue},   {1, 0, kCoral}, {-1, -1, kPurple},
 /// At that place, turned towards the belt.
 Pose Spot(float x, float z) { return {{x, 0, z}, Yaw(x < 0 ? 90 : -90)}; }
 
-void AddHedge(Object& map, MeshBuilder& mesh, Vec3 center, Vec2 size) {
+void AddHedge(Object& map, Vec3 center, Vec2 size) {
     constexpr float kHeight = 1.5f, kBarrierHeight = 30;
-    mesh.Box({size.x, kHeight, size.y}, kForest).Bevel(0.35f).Patterned(Pattern::Dots).At(center + kUp * (kHeight / 2));
+    AddMesh(map, BoxMesh({size.x, kHeight, size.y}, kForest, Pattern::Dots), center + kUp * (kHeight / 2));
     map.Add<BoxCollider>(Vec3{size.x, kHeight, size.y}, center + kUp * (kHeight / 2));
     map.Add<BoxCollider>(Vec3{size.x, kBarrierHeight, size.y}, center + kUp * (kBarrierHeight / 2))
         .SetLayer(PhysicsLayer::Barrier);
@@ -57,16 +57,16 @@ void AddStreet(Object& map) {
                 .Patterned(Pattern::Tiles, 2)
                 .At({side * (kStreetHalfWidth - 1.25f), -0.09f, row * kBasePitch});
         }
-        AddHedge(map, b, {0, 0, side * kStreetHalfLength}, {2 * kStreetHalfWidth + 2, 1.2f});
+        AddHedge(map, {0, 0, side * kStreetHalfLength}, {2 * kStreetHalfWidth + 2, 1.2f});
         for (const float end : {-1.f, 1.f}) {
             const float edge = kBasePitch + base_size::kHalfWidth;
-            AddHedge(map, b, {side * (kStreetHalfWidth + 0.4f), 0, end * (edge + kStreetHalfLength) / 2},
+            AddHedge(map, {side * (kStreetHalfWidth + 0.4f), 0, end * (edge + kStreetHalfLength) / 2},
                      {1.2f, kStreetHalfLength - edge});
 
             const Vec3 nook{side * (kStreetHalfWidth + kNookDepth), 0, end * kBasePitch / 2};
-            AddHedge(map, b, nook, {1.2f, kBasePitch - 2 * base_size::kHalfWidth});
-            for (int i = 0; i < 3; ++i) {
-                AddMesh(map, scenery::Tree(theme, i), nook + Vec3{side * (3.5f + 7 * float(i)), 0, i % 2 ? 1 : -0.6f});
+            AddHedge(map, nook, {1.2f, kBasePitch - 2 * base_size::kHalfWidth});
+            for (int i = 0; i < 2; ++i) {
+                AddMesh(map, scenery::Tree(theme, i), nook + Vec3{side * (3.5f + 11 * float(i)), 0, i % 2 ? 1 : -0.6f});
             }
             AddMesh(map, scenery::Tree(theme, 3), {side * (kStreetHalfWidth + 5), 0, end * (edge + 4)});
             for (const float z : {9.f, 17.f, 35.f}) {

@@ -18,7 +18,7 @@ using namespace creatures;
 namespace {
 
 constexpr float kSpeed = 2.2f;                             // metres a second
-constexpr float kLabelNearRange = 5.2f, kLabelRange = 19;  // metres
+constexpr float kLabelNearRange = 5.2f, kLabelRange = 17.5f;  // metres
 
 float Sine(float turns) { return std::sin(turns * 2 * kPi); }
 
