@@ -37,6 +37,7 @@ protected:
         SkipTutorial();
         Play("device remote inter_ad_on_off false\n enter 0");
         for (int rival = 0; rival < kRivals; ++rival) {
+            Rival(rival).Get<BehaviourTree>().SetEnabled(false);
             Rival(rival).Get<CharacterBrain>().SetAIBehaviour(nullptr);
             Rival(rival).Get<BehaviourTree>().SetEnabled(false);
             Rival(rival).Base().UnlockDoor();

@@ -126,13 +126,29 @@ void AddSkyBackdrop(Object& scene, const Theme& theme, std::span<const Vec3> rou
     sky.Hang(clouds, {.always = 5, .perHundred = 3, .out = {5, 60}, .height = {-6, 22}, .scale = {0.7f, 1.5f}});
 }
 
-void AddLandBackdrop(Object& scene, const Theme& theme, const Bounds& level) {
+void AddLandBackdrop(Object& scene, const Theme& theme, const Bounds& level, GroundUnderLevel under) {
     using namespace scenery;
     Object& land = AddBackdrop(scene, theme);
     const float floor = level.min.y - 0.05f;
     const Vec3 middle = Flat(level.Center()) + kUp * floor;
-    AddMesh(land, BoxMesh({kToTheHorizon, 2, kToTheHorizon}, theme.ground, Pattern::Checker, 4), middle - kUp)
-        .m_castsShadow = false;
+    MeshBuilder ground;
+    const auto lay = [&](Vec2 size, Vec2 center) {
+        ground.Box({size.x, 2, size.y}, theme.ground)
+            .Bevel(0)
+            .Patterned(Pattern::Checker, 4)
+            .At({center.x, 0, center.y});
+    };
+    if (under == GroundUnderLevel::Laid) {
+        lay(Vec2(kToTheHorizon), {});
+    } else {
+        const Vec2 hole{level.Size().x, level.Size().z};
+        const Vec2 margin = (kToTheHorizon - hole) / 2.0f, out = (hole + margin) / 2.0f;
+        for (const float side : {-1.f, 1.f}) {
+            lay({margin.x, kToTheHorizon}, {side * out.x, 0});
+            lay({hole.x, margin.y}, {0, side * out.y});
+        }
+    }
+    AddMesh(land, ground.Build(), middle - kUp).m_castsShadow = false;
 
     uint64_t seed = 0;
     const auto grown = [&](float by) { return Bounds::Around(middle, Flat(level.Size() + by * 2)); };

@@ -14,9 +14,13 @@ namespace kv {
 /// it. Give the points of a course in order, or the middle of an arena with its radius added to the clearance.
 void AddSkyBackdrop(Object& scene, const Theme& theme, std::span<const Vec3> route, float clearance = 16);
 
+/// A level that covers its whole area with a floor of its own saves drawing the ground under it.
+enum class GroundUnderLevel { Laid, LeftOut };
+
 /// The theme's sky, and country round a level that fills `level`: ground out to the horizon, a little below
 /// `level.min.y`, then bushes, trees, houses, hills and mountains outside it.
-void AddLandBackdrop(Object& scene, const Theme& theme, const Bounds& level);
+void AddLandBackdrop(Object& scene, const Theme& theme, const Bounds& level,
+                     GroundUnderLevel under = GroundUnderLevel::Laid);
 
 /// The theme's water, rippling out to the horizon, with its surface at `center`.
 void AddSea(Object& scene, const Theme& theme, Vec3 center);

@@ -49,14 +49,17 @@ void AddFence(Object& root, Vec3 from, Vec3 to, Color color) {
     constexpr float kPostGap = 3.6f;
     const Vec3 middle = (from + to) / 2.0f, run = glm::abs(to - from);
     AddBlock(root, run + Vec3{0.5f, kWallHeight, 0.5f}, middle + kUp * (kWallHeight / 2), color);
-    root.Add<BoxCollider>(run + Vec3{0.5f, kBarrierHeight, 0.5f}, middle + kUp * (kBarrierHeight / 2)).SetLayer(PhysicsLayer::Barrier);
+    root.Add<BoxCollider>(run + Vec3{0.5f, kBarrierHeight, 0.5f}, middle + kUp * (kBarrierHeight / 2))
+        .SetLayer(PhysicsLayer::Barrier);
 
     MeshBuilder rail;
     rail.Box(run + Vec3(0.22f), kSnow).Bevel(0).At(middle + kUp * kRailHeight);
     const int gaps = int(std::round(Length(run) / kPostGap));
     for (int i = 0; i < gaps; ++i) {
         const Vec3 foot = Lerp(from, to, float(i) / float(gaps));
-        rail.Box({0.2f, kRailHeight - kWallHeight, 0.2f}, kSnow).Bevel(0).At(foot + kUp * ((kRailHeight + kWallHeight) / 2));
+        rail.Box({0.2f, kRailHeight - kWallHeight, 0.2f}, kSnow)
+            .Bevel(0)
+            .At(foot + kUp * ((kRailHeight + kWallHeight) / 2));
     }
     AddMesh(root, rail.Build());
 }
@@ -220,14 +223,16 @@ void AddYard(Object& root, Color color) {
         AddFence(root, {x, 0, kFront}, {side * (kDoorWidth / 2 + 0.5f), 0, kFront}, color);
         AddFence(root, {x, kTerraceHeight, kTerraceFront}, {x, kTerraceHeight, kBack}, color);
     }
-    for (const float side : {-1.f, 1.f}) AddFence(root, {side * kHalfWidth, kTerraceHeight, kBack}, {0, kTerraceHeight, kBack}, color);
+    for (const float side : {-1.f, 1.f})
+        AddFence(root, {side * kHalfWidth, kTerraceHeight, kBack}, {0, kTerraceHeight, kBack}, color);
 }
 
 /// The terrace itself always stands, so that the navigation mesh needs no second baking when it opens.
 void AddTerrace(BaseManager& base, Color color) {
     Object& root = base.Self();
     const float depth = kTerraceFront - kBack, middle = (kTerraceFront + kBack) / 2;
-    AddBlock(root, {2 * kHalfWidth + 0.4f, kTerraceHeight, depth + 0.2f}, {0, kTerraceHeight / 2, middle - 0.1f}, color.Lighter(0.35f));
+    AddBlock(root, {2 * kHalfWidth + 0.4f, kTerraceHeight, depth + 0.2f}, {0, kTerraceHeight / 2, middle - 0.1f},
+             color.Lighter(0.35f));
     const float run = kRampFoot - kTerraceFront;
     const Vec3 rampMiddle{0, kTerraceHeight / 2, kRampFoot - run / 2};
     MeshBuilder ramp;
@@ -250,7 +255,8 @@ void AddTerrace(BaseManager& base, Color color) {
 
     Object& floor = root.AddChild("Second Floor", {0, kTerraceHeight, 0});
     AddFloor(floor, kTerraceFront, kBack, color);
-    for (const float x : {-kHalfWidth, kHalfWidth}) AddMesh(floor, scenery::Balloons(1), {x, kWallHeight, kTerraceFront});
+    for (const float x : {-kHalfWidth, kHalfWidth})
+        AddMesh(floor, scenery::Balloons(1), {x, kWallHeight, kTerraceFront});
     for (int i = 0; i < kTerraceSlots; ++i) {
         const float x = (i % 2 ? -1.f : 1.f) * (1.45f + 2.9f * float(i / 2));
         base._baseSlots2nd.emplace_back(AddSlot(floor, {x, 0, kBack + 4.2f}, 0, color));

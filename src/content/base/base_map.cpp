@@ -4,6 +4,7 @@
 #include "content/art/palette.h"
 #include "content/art/scenery.h"
 #include "content/base/base_building.h"
+#include "content/base/brainrot_prefab.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_builder.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr float kStreetHalfWidth = 13, kStreetHalfLength = 42;
 constexpr float kBeltHalfLength = 38, kBeltWidth = 3.6f, kBeltHeight = 0.12f;
 constexpr float kBaseX = kStreetHalfWidth + base_size::kFront, kBasePitch = 26;
-constexpr float kHalfWidth = kBaseX - base_size::kBack + 0.5f;
+constexpr float kHalfWidth = kBaseX - base_size::kBack;
 constexpr float kNookDepth = 7;  // of the open ground between two bases
 
 struct Plot {
@@ -42,21 +43,27 @@ void AddHedge(Object& map, Vec3 center, Vec2 size) {
         .SetLayer(PhysicsLayer::Barrier);
 }
 
+/// One side of the belt. No ground lies under other ground or under a base: hidden pixels cost as much as seen ones.
+void LayGround(Object& map, float side) {
+    const auto lay = [&](Vec2 across, Vec2 along, Color color, Pattern pattern, float repeat) {
+        MeshBuilder b;
+        b.Box({across.y - across.x, 0.2f, along.y - along.x}, color).Bevel(0).Patterned(pattern, repeat);
+        AddMesh(map, b.Build(), {side * (across.x + across.y) / 2, -0.1f, (along.x + along.y) / 2}).m_castsShadow =
+            false;
+    };
+    lay({kBeltWidth / 2, kStreetHalfWidth}, {-kStreetHalfLength, kStreetHalfLength}, kSand, Pattern::Tiles, 2);
+    for (const float row : {-2.f, -1.f, 0.f, 1.f}) {
+        const Vec2 gap{row * kBasePitch + base_size::kHalfWidth, (row + 1) * kBasePitch - base_size::kHalfWidth};
+        lay({kStreetHalfWidth, kHalfWidth}, glm::clamp(gap, -kStreetHalfLength, kStreetHalfLength), kGrass,
+            Pattern::Checker, 4);
+    }
+}
+
 void AddStreet(Object& map) {
     const Theme& theme = themes::kMeadow;
     map.Add<BoxCollider>(Vec3{2 * kHalfWidth, 2, 2 * kStreetHalfLength + 2}, -kUp);
-    MeshBuilder b;
-    b.Box({2 * kStreetHalfWidth - 5, 0.2f, 2 * kStreetHalfLength}, kSand)
-        .Bevel(0)
-        .Patterned(Pattern::Tiles, 2)
-        .At({0, -0.09f, 0});
     for (const float side : {-1.f, 1.f}) {
-        for (const float row : {-1.f, 0.f, 1.f}) {
-            b.Box({2.5f, 0.2f, 8}, kSand)
-                .Bevel(0)
-                .Patterned(Pattern::Tiles, 2)
-                .At({side * (kStreetHalfWidth - 1.25f), -0.09f, row * kBasePitch});
-        }
+        LayGround(map, side);
         AddHedge(map, {0, 0, side * kStreetHalfLength}, {2 * kStreetHalfWidth + 2, 1.2f});
         for (const float end : {-1.f, 1.f}) {
             const float edge = kBasePitch + base_size::kHalfWidth;
@@ -69,12 +76,9 @@ void AddStreet(Object& map) {
                 AddMesh(map, scenery::Tree(theme, i), nook + Vec3{side * (3.5f + 11 * float(i)), 0, i % 2 ? 1 : -0.6f});
             }
             AddMesh(map, scenery::Tree(theme, 3), {side * (kStreetHalfWidth + 5), 0, end * (edge + 4)});
-            for (const float z : {9.f, 17.f, 35.f}) {
-                AddMesh(map, scenery::Flowers(int(z)), {side * (kStreetHalfWidth - 1.2f), 0, end * z});
-            }
+            AddMesh(map, scenery::Lamp(theme), {side * (kStreetHalfWidth - 0.6f), 0, end * (edge + 0.5f)});
         }
     }
-    AddMesh(map, b.Build());
 }
 
 /// The hut at either end of the belt, with its mouth towards +Z.
@@ -112,7 +116,10 @@ void AddCountdowns(BrainrotSpawnerManager& conveyor, Vec3 at) {
 BrainrotSpawnerManager& AddConveyor(Object& map) {
     Object& root = map.AddChild("Conveyor");
     AddMesh(root, BoxMesh({kBeltWidth, 2 * kBeltHeight, 2 * kBeltHalfLength}), {}, kNoRotation,
-            {.color = kMagenta, .pattern = Pattern::Checker, .patternSize = kBeltWidth, .scroll = {0, -0.6f}});
+            {.color = kMagenta,
+             .pattern = Pattern::Tiles,
+             .patternSize = kBeltWidth / 2,
+             .scroll = {0, -kBrainrotSpeed / (kBeltWidth / 2)}});
     MeshBuilder rails;
     rails.Box({0.35f, 0.4f, 2 * kBeltHalfLength}, kYellow)
         .Patterned(Pattern::Stripes)
@@ -156,8 +163,8 @@ BaseMap AddBaseMap(Object& scene) {
         map.beltSpots.emplace_back(root.AddChild("Belt Spot", {plot.side * 3.2f, 0, plot.row * kBasePitch}));
     }
     root.Add<NavSurface>();
-    AddLandBackdrop(scene, themes::kMeadow,
-                    {{-kHalfWidth, 0, -kStreetHalfLength - 1}, {kHalfWidth, 8, kStreetHalfLength + 1}});
+    AddLandBackdrop(scene, themes::kMeadow, {{-kHalfWidth, 0, -kStreetHalfLength}, {kHalfWidth, 8, kStreetHalfLength}},
+                    GroundUnderLevel::LeftOut);
     return map;
 }
 

@@ -17,8 +17,7 @@ using namespace creatures;
 
 namespace {
 
-constexpr float kSpeed = 2.2f;                             // metres a second
-constexpr float kLabelNearRange = 5.2f, kLabelRange = 17.5f;  // metres
+constexpr float kLabelNearRange = 5.2f, kLabelRange = 19;  // metres
 
 float Sine(float turns) { return std::sin(turns * 2 * kPi); }
 
@@ -108,11 +107,11 @@ void BuildBrainrot(Object& root, int id, const BrainrotKind& kind, const MeshPtr
     root.name = kind.name;
     root.tag = tags::kBrainrot;
     root.Add<SphereCollider>(0.6f, Vec3{0, 0.9f, 0}).SetTrigger();
-    root.Add<DropShadow>(0.7f);
 
     auto& look = root.Add<BrainrotLook>();
     JointedMeshView& view = AddCreature(root, body, kind.gait);
     look.brainRotRenderer = view;
+    look.m_shadow = root.Add<DropShadow>(0.7f);
     look.brainrotAnimator = view.Get<Animator>();
     look.brainrotOutlinable = view.Self().Add<Outline>();
     look.m_sparkle = AddParticles(root, effects::Sparkles(kWhite, {1.6f, 2, 1.6f}, 6), kUp);
@@ -127,7 +126,7 @@ void BuildBrainrot(Object& root, int id, const BrainrotKind& kind, const MeshPtr
     brainrot.brainrotRarity = kind.rarity;
     brainrot.price = kind.price;
     brainrot.profitMoney = kind.profit;
-    brainrot.baseSpeed = kSpeed;
+    brainrot.baseSpeed = kBrainrotSpeed;
     brainrot.m_look = look;
 }
 

@@ -8,6 +8,8 @@ namespace kv {
 class JointedMeshView;
 class Object;
 
+inline constexpr float kBrainrotSpeed = 2.2f;  ///< metres a second, also of the belt
+
 /// How a creature gets along.
 enum class Gait { Waddle, Hop, Glide };
 

@@ -89,6 +89,7 @@ void BrainrotLook::Show(const BaseBrainrot& brainrot) {
 
 void BrainrotLook::SetSeated(bool seated) {
     statsBrainrot->SetLocalScale(seated ? 0.8f : 1);
+    m_shadow->SetEnabled(!seated);
     brainrotAnimator->Play(seated ? "Idle" : "Moving");
 }
 

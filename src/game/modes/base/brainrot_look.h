@@ -12,6 +12,7 @@ class WorldLabel;
 }
 class Animator;
 class BaseBrainrot;
+class DropShadow;
 class MeshView;
 class Outline;
 class Particles;
@@ -22,13 +23,14 @@ public:
     Ref<MeshView> brainRotRenderer;
     Ref<Animator> brainrotAnimator;  ///< has "Moving" and "Idle"
     Ref<Outline> brainrotOutlinable;
+    Ref<DropShadow> m_shadow;
     Ref<Particles> m_sparkle;
     Ref<Particles> m_rainbow;
     Ref<Object> statsBrainrot;  ///< holds the labels
     Ref<ui::WorldLabel> mutationText, profitText, priceText;
 
     void Show(const BaseBrainrot& brainrot);
-    /// A seated one idles, under smaller labels.
+    /// A seated one idles under smaller labels, and is spared the cost of a shadow.
     void SetSeated(bool seated);
 };
 
