@@ -57,9 +57,12 @@ void SkyCourseScene(Object& scene) {
 }
 
 void SkyCoursePicture(Object& model) {
-    CourseKit course(model, {}, {.rotation = Yaw(-90)});
-    course.SteppingStones({.count = 2, .gap = 1.2f, .rise = 0.8f, .round = true})
-        .Checkpoint({.gap = 1.2f, .rise = 0.8f, .size = 5});
+    CourseKit course(model, {.islands = false}, {.rotation = Yaw(-90)});
+    course.SteppingStones({.count = 2, .gap = 1, .rise = 0.7f, .round = true});
+    Object& jumper = model.AddChild("Jumper", course.At({0, 0.6f, -1.2f}), Yaw(-35));
+    jumper.SetLocalScale(2);
+    AddCharacterModel(jumper).animator.Sample("Jump", 0.2f);
+    course.Checkpoint({.gap = 1, .rise = 0.7f, .size = 5});
 }
 
 }  // namespace kv

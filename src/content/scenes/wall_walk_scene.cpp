@@ -39,7 +39,14 @@ void WallWalkScene(Object& scene) {
 
 void WallWalkPicture(Object& model) {
     CourseKit course(model, Look(), {.rotation = Yaw(-90)});
-    course.Walk({.length = 9}).Bend(kUpTheWall).Walk({.length = 6}).Bend(kUpTheWall).Walk({.length = 7});
+    int skin = 0;
+    for (float length : {12.0f, 6.0f}) {
+        Object& walker = course.Place("Walker", {0.8f, 0, length * (skin == 0 ? 0.25f : 0.6f)});
+        walker.Rotate(kUp, 60);
+        walker.SetLocalScale(2);
+        AddCharacterModel(walker, skin++ * 4);
+        course.Walk({.length = length}).Bend(kUpTheWall);
+    }
 }
 
 }  // namespace kv

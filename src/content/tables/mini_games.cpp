@@ -1,6 +1,7 @@
 #include "content/tables/mini_games.h"
 
 #include "content/art/palette.h"
+#include "content/art/themes.h"
 #include "content/scenes/mode_scenes.h"
 #include "engine/core/scenes.h"
 #include "engine/render/icon.h"
@@ -143,7 +144,9 @@ constexpr ModeEntry kModes[] = {
 
 Sprite TilePicture(const ModeEntry& mode) {
     if (!mode.picture) return nullptr;
-    return RenderIcon(mode.picture, {.size = {384, 228}, .pitch = 20, .zoom = mode.pictureZoom, .sky = Environment{}});
+    const Theme& theme = *themes::All()[size_t(&mode - kModes)];
+    return RenderIcon(mode.picture,
+                      {.size = {384, 228}, .pitch = 20, .zoom = mode.pictureZoom, .sky = theme.environment});
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/courses/guidance_line.h"
 
+#include "engine/character/character_actor.h"
+#include "engine/character/character_brain.h"
+#include "engine/render/camera.h"
 #include "engine/render/flat_views.h"
 
 namespace kv {
@@ -53,6 +56,22 @@ void GuidanceLine::EndLine() {
 }
 
 void GuidanceLine::ResetVisualizationState() { Get<LineView>().m_points.clear(); }
+
+void GuidanceLine::Player::OnFrame() {
+    auto& body = Get<CharacterActor>();
+    const auto& input = Get<InputHandler>();
+    if (body.IsGrounded()) yVelocity = -0.5f;
+    yVelocity += gravity * Time::Delta();
+    if (body.IsGrounded() && input.GetBool("Jump")) {
+        yVelocity = jumpForce;
+        body.ForceNotGrounded();
+    }
+    const Vec2 move = input.GetVector2("Movement"), look = input.GetVector2("Camera") * mouseSensitivity;
+    body.SetVelocity((Self().Right() * move.x + Self().Forward() * move.y) * speed + kUp * yVelocity);
+    Self().Rotate(kUp, look.x);
+    xRotation = std::clamp(xRotation - look.y, -pitchLimit, pitchLimit);
+    if (Camera* camera = Camera::Main()) camera->Self().SetLocalRotation(Euler(xRotation, 0, 0));
+}
 
 void CheckPointMovement::OnStart() {
     if (!nextCheckPoint) return;

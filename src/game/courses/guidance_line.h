@@ -10,6 +10,8 @@ namespace kv {
 /// as the player reaches it, and ends at the goal.
 class GuidanceLine : public Component {
 public:
+    class Player;
+
     Ref<Object> startPoint;
     Ref<Object> endPoint;
     std::vector<Ref<Object>> checkPoints;  ///< in route order
@@ -36,6 +38,23 @@ private:
     void OnStart() override { InitializeLine(); }
     void OnFrame() override;
     const Object& ActiveCheckPoint() const { return checkPoints.empty() ? *endPoint : *checkPoints.front(); }
+};
+
+/// A bare first-person walker for trying a line out. Its object needs a `CharacterActor`, without movement states,
+/// and an `InputHandler`.
+class GuidanceLine::Player : public Component {
+public:
+    float speed = 5;         ///< metres a second
+    float gravity = -9.81f;  ///< metres a second squared
+    float jumpForce = 5;     ///< metres a second
+    float mouseSensitivity = 2;
+    float pitchLimit = 80;  ///< degrees
+
+private:
+    void OnFrame() override;
+
+    float yVelocity = 0;
+    float xRotation = 0;
 };
 
 /// A guide point that drifts, on a short leash, to midway between the player and the next point, so that the line

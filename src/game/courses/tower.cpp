@@ -8,8 +8,9 @@ namespace kv {
 namespace {
 
 constexpr int kPopupSeconds = 10;
-/// A saved spot this low stands for none.
+// A saved spot this low stands for none, and one this far from the checkpoint is damaged.
 constexpr float kLowestSpot = -10;
+constexpr float kFurthestSpot = 300;
 
 }  // namespace
 
@@ -19,7 +20,8 @@ void Tower_AIManager::PlacePlayer() {
     if (m_currentCheckpointIndx == 0) {
         spot = m_ogSpawnPos;
     } else if (HasFallen()) {
-        spot = SavedSpot().y > kLowestSpot ? SavedSpot() : m_player->Position();
+        const bool isSaved = SavedSpot().y > kLowestSpot && Distance(SavedSpot(), spot) < kFurthestSpot;
+        spot = isSaved ? SavedSpot() : m_player->Position();
     }
     m_player->SetCharacterPosition(spot, -checkpoint.Up());
     ResetCamera();

@@ -11,6 +11,7 @@
 #include "game/modes/lava/lava_screen.h"
 #include "game/slap/glove_shelf.h"
 #include "game/slap/slap_action.h"
+#include "game/slap/slap_roster.h"
 #include "game/startup/game_manager.h"
 
 namespace kv {
@@ -36,6 +37,9 @@ void LavaScript::ResetLavaScale() {
 void G4_AIManager::OnCreate() {
     if (!ClaimInstance(m_instance)) return;
     for (const Ref<AIRespawn>& bot : m_aiList) bot->m_deathEvent = {*this, &G4_AIManager::OnAIKilled};
+    SlapRoster::listBots = {*this, [this](SlapRoster::List& list) {
+                                for (const Ref<AIRespawn>& bot : m_aiList) list.emplace_back(bot->Self());
+                            }};
     m_player->m_characterDeathEvent.Listen(*this, [this] { SetGameEndState(GameRunState::LOSE); });
 }
 

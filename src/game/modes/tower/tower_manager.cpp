@@ -26,14 +26,7 @@ constexpr int kLastLowCheckpoint = 3;
 void Kelvaro_AIManager::OnCreate() {
     if (!ClaimInstance(m_instance)) return;
     Tower_AIManager::OnCreate();
-    const auto listBots = [this](SlapRoster::List& list) {
-        for (const Ref<AIRespawn>& bot : m_aiList) list.emplace_back(bot->Self());
-    };
-    SlapRoster::listBots = {*this, listBots};
-    SlapRoster::listParticipants = {*this, [this, listBots](SlapRoster::List& list) {
-                                        listBots(list);
-                                        list.emplace_back(m_player->Self());
-                                    }};
+    SlapRoster::Enrol(*this, m_aiList, m_player);
 }
 
 void Kelvaro_AIManager::OnStart() { AudioManager::Instance->SetPlayer(m_player->Self()); }
