@@ -307,17 +307,17 @@ MeshPtr HootOClock() {
     return c.Build();
 }
 
-MeshPtr Melonphant() {
+MeshPtr Wheezybox() {
     Creature c;
-    c.Ellipsoid({1.35f, 1.25f, 1.5f}, kGreen).Patterned(Pattern::Stripes, 0.45f).At({0, 1, 0});
-    c.Swinging([&]() -> auto& { return c.Ellipsoid({0.85f, 1, 0.12f}, kForest).At({0.92f, 1.35f, 0.2f}); });
-    c.Swinging([&]() -> auto& { return c.Ellipsoid({0.68f, 0.82f, 0.12f}, kRed).At({0.92f, 1.35f, 0.25f}); });
-    c.Limb({0, 1.05f, 0.65f}, {0, 0.7f, 1}, 0.17f, kLime);
-    c.Limb({0, 0.7f, 1}, {0, 0.95f, 1.32f}, 0.13f, kLime);
-    c.Spike({0.28f, 0.85f, 0.6f}, {0.42f, 0.85f, 1.1f}, 0.08f, kSnow).Mirrored();
-    c.Eyes({0.26f, 1.3f, 0.56f});
-    c.UseBone(kRightLeg, kLeftLeg);
-    for (const float z : {-0.35f, 0.3f}) c.Cylinder(0.2f, 0.6f, kForest).At({0.35f, 0.3f, z}).Mirrored();
+    for (int fold = -2; fold <= 2; ++fold) {
+        const float size = fold % 2 == 0 ? 1.15f : 0.95f;
+        c.Box({0.24f, size, size}, fold % 2 == 0 ? kCoral : kCream).At({0.24f * float(fold), 1.15f, 0});
+    }
+    c.Swinging([&]() -> auto& { return c.Box({0.3f, 1.3f, 1.2f}, kNavy).At({0.76f, 1.15f, 0}); });
+    for (const float y : {0.8f, 1.15f, 1.5f}) c.Ball(0.09f, kSnow).At({0.76f, y, 0.62f}).Mirrored();
+    c.Eyes({0.24f, 1.85f, 0.4f}, 0.2f);
+    c.Smile({0, 1.1f, 0.58f}, 0.26f);
+    c.Legs(kNavy, kYellow, 0.35f, 0.65f);
     return c.Build();
 }
 

@@ -27,7 +27,7 @@ MeshPtr SprinkleSprinter();
 MeshPtr Pencilope();
 MeshPtr ClampyPoles();
 MeshPtr HootOClock();
-MeshPtr Melonphant();
+MeshPtr Wheezybox();
 MeshPtr CluckRocket();
 MeshPtr Octocake();
 MeshPtr Pyramoo();

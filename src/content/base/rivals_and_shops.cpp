@@ -87,7 +87,7 @@ void AddStore(Object& scene, const BaseCast& cast) {
     addStall(cast.spots.stalls[0], store.brainrotShopPopup,
              {.sign = "COSTUMES",
               .color = palette::kPink,
-              .wares = {creatures::SirTurnipton(), creatures::Quackettle(), creatures::Melonphant()},
+              .wares = {creatures::SirTurnipton(), creatures::Quackettle(), creatures::Wheezybox()},
               .wareScale = 0.65f});
     addStall(cast.spots.stalls[1], store.weaponPopup,
              {.sign = "TOOLS",

@@ -103,7 +103,7 @@ void BrainrotBaseScene(Object& scene) {
 void BrainrotBasePicture(Object& model) {
     AddMesh(model, BoxMesh({7, 0.3f, 2.4f}, palette::kMagenta, Pattern::Checker, 2.4f), {0, -0.15f, 0});
     AddMesh(model, creatures::CrumbHopper(), {2.3f, 0, 0}, Yaw(10));
-    AddMesh(model, creatures::Melonphant(), {0, 0, 0.1f}, Yaw(5)).Self().SetLocalScale(1.25f);
+    AddMesh(model, creatures::Wheezybox(), {0, 0, 0.1f}, Yaw(5)).Self().SetLocalScale(1.25f);
     AddMesh(model, creatures::TheBigThink(), {-2.4f, 0, 0}, Yaw(30));
 }
 

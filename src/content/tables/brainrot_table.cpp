@@ -31,7 +31,7 @@ constexpr BrainrotKind kKinds[] = {
     {.name = "Pencilope", .rarity = Elite, .price = 18'000, .profit = 200, .body = Pencilope},
     {.name = "Clampy Poles", .rarity = Elite, .price = 27'000, .profit = 290, .body = ClampyPoles},
     {.name = "Hoot O'Clock", .rarity = Legendary, .price = 50'000, .profit = 450, .body = HootOClock, .gait = Hop},
-    {.name = "Melonphant", .rarity = Legendary, .price = 75'000, .profit = 650, .body = Melonphant},
+    {.name = "Wheezybox", .rarity = Legendary, .price = 75'000, .profit = 650, .body = Wheezybox},
     {.name = "Cluck Rocket", .rarity = Legendary, .price = 110'000, .profit = 900, .body = CluckRocket, .gait = Glide},
     {.name = "Octocake", .rarity = Legendary, .price = 160'000, .profit = 1'250, .body = Octocake},
     {.name = "Pyramoo", .rarity = Ancient, .price = 300'000, .profit = 2'000, .body = Pyramoo},

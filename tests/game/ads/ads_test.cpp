@@ -122,9 +122,9 @@ TEST_F(AdsTest, StandingStillInAModeBringsAnAdBreakButNotAtHomeOrWhileTouching) 
     PassGameTime(30);
     EnterMode();
     PassGameTime(19);
-    input::FingerDown(0, {600, 300});
+    input::FingerDown(0, {10, 400});
     PassGameTime(0.1);
-    input::FingerUp(0, {600, 300});
+    input::FingerUp(0, {10, 400});
     PassGameTime(19.8);
     EXPECT_THAT(Logged("inters"), IsEmpty());
 
