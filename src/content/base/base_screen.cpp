@@ -17,6 +17,7 @@ using namespace kit;
 namespace {
 
 constexpr int kMoneyNotices = 4;
+constexpr Vec2 kBesideTarget{160, 0};  // so that a marker's button does not hide what it is for
 constexpr Color kCash = Color::Hex(0x9CF25C);
 
 void AddCash(UIGamePlay& gamePlay) {
@@ -50,13 +51,13 @@ void AddMenu(UIGamePlay& gamePlay) {
 WaypointMarker& AddButtonMarker(Object& hud, const char* name) {
     auto& marker = hud.AddChild(name).Add<WaypointMarker>(Vec2{170, 90});
     // Clear of the stick, the action buttons and the top row, which it would cover.
-    marker.m_margins = {.left = 330, .top = 200, .right = 400, .bottom = 170};
+    marker.m_margins = {.left = 390 - kBesideTarget.x, .top = 200, .right = 440 + kBesideTarget.x, .bottom = 170};
     marker.m_hidden = true;
     return marker;
 }
 
 void AddContextButton(UIController& controller, WaypointMarker& marker) {
-    ButtonEffectLogic& button = kit::Button(marker, "Interact", Sized({170, 90}), {.key = KeyOf(Slot::Context)});
+    ButtonEffectLogic& button = kit::Button(marker, "Interact", At(kCenter, kBesideTarget, {170, 90}), {.key = KeyOf(Slot::Context)});
     auto& interact = button.Self().Add<ButtonInteract>();
     Object& lines = AddColumn(button, "Lines", Stretch({.bottom = 6}), 0);
     interact.buttonInteract = button;
@@ -190,7 +191,7 @@ BaseScreen AddBaseScreen(Object& scene, Player& player) {
     controller.buttonPause = PauseButton(hud);
 
     player.unlockDoorIndicator = AddButtonMarker(hud, "DoorMarker");
-    ButtonEffectLogic& unlock = kit::Button(*player.unlockDoorIndicator, "UnlockDoor", Sized({190, 80}),
+    ButtonEffectLogic& unlock = kit::Button(*player.unlockDoorIndicator, "UnlockDoor", At(kCenter, kBesideTarget, {190, 80}),
                                             {.color = kOrange, .icon = "lock_open", .label = "OPEN", .ad = true});
     unlock.Self().Add<ButtonUnlockDoor>().buttonUnlockDoor = unlock;
     player.waypointIndicator = AddButtonMarker(hud, "TargetMarker");

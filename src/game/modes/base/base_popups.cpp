@@ -167,12 +167,15 @@ void RebirthPopup::ShowNeeds(const Rebirth& next) {
 
 void RebirthPopup::Reborn() {
     // The game goes on behind the popup, so a brainrot may have been stolen since it opened.
-    if (isShow && CanReborn()) {
-        Player::Instance->PlayerRebirth();
-        AudioManager::Instance->WinSound();
-        Hide();
-    }
+    if (isShow && CanReborn()) DEV_REBORN();
     CheckRebirth();
+}
+
+void RebirthPopup::DEV_REBORN() {
+    if (!NextRebirth()) return;
+    Player::Instance->PlayerRebirth();
+    AudioManager::Instance->WinSound();
+    Hide();
 }
 
 }  // namespace kv

@@ -104,6 +104,8 @@ public:
     static bool CanReborn();
 
     void Show() override;
+    /// Performs the next rebirth, earned or not.
+    void DEV_REBORN();
 
 private:
     void OnCreate() override;

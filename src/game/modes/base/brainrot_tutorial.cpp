@@ -78,6 +78,10 @@ void BrainrotTutorialManager::ShowHint(TutorialHint hint) {
     if (_uiTutorial) _uiTutorial->ShowHint(hint);
 }
 
+void BrainrotTutorialManager::TutorialRotate() {
+    if (tutorialStep == TutorialHint::Moving) ShowHint(TutorialHint::Rotate);
+}
+
 void BrainrotTutorialManager::Check_TutorialRotate() {
     if (tutorialStep == TutorialHint::Rotate) ShowHint(TutorialHint::Swap);
 }
@@ -117,8 +121,7 @@ void BrainrotTutorialManager::CheckTutorialListCompleted() {
         OnTutorialList(*firstPending);
     } else {
         ShowHint(TutorialHint::None);
-        TutorialBuy();
-        PointAt(nullptr);
+        TurnOffAllTutorial();
         _uiTutorial->Self().Destroy();
         indicatorLockDoor->Destroy();
     }
@@ -126,8 +129,7 @@ void BrainrotTutorialManager::CheckTutorialListCompleted() {
 
 void BrainrotTutorialManager::OnTutorialList(TutorialTask task) {
     if (isTutorialListDone) return;
-    TutorialBuy();
-    PointAt(nullptr);
+    TurnOffAllTutorial();
     switch (task) {
         case TutorialTask::Buy: TutorialBuyBrainRot(); break;
         case TutorialTask::Lock: PointAt(indicatorLockDoor.Get()); break;
@@ -140,6 +142,15 @@ void BrainrotTutorialManager::TutorialBuy() {
     if (std::exchange(_tutorialIsDone, true)) return;
     _targetBrainrot = nullptr;
     tutorialLine->SetEnabled(false);
+    TutorialLockBase();
+}
+
+void BrainrotTutorialManager::TurnOffAllTutorial() {
+    TutorialBuy();
+    PointAt(nullptr);
+}
+
+void BrainrotTutorialManager::TutorialLockBase() {
     if (!isTutorialListDone && !TutorialCompleted(TutorialTask::Lock)) PointAt(indicatorLockDoor.Get());
 }
 
@@ -168,7 +179,7 @@ void BrainrotTutorialManager::TutorialCollectMoney() {
 }
 
 void BrainrotTutorialManager::OnFrame() {
-    if (tutorialStep == TutorialHint::Moving && m_stick->Value() != Vec2(0)) ShowHint(TutorialHint::Rotate);
+    if (m_stick->Value() != Vec2(0)) TutorialRotate();
     if (tutorialStep != TutorialHint::None || isTutorialListDone) return;
 
     _timer += Time::Delta();

@@ -79,16 +79,19 @@ public:
     void OnTutorialList(TutorialTask task);
     /// Ends the present pointer, and points at the lock pad if that is still to do.
     void TutorialBuy();
+    void TurnOffAllTutorial();
 
 private:
     void OnCreate() override;
     void OnFrame() override;
 
     void ShowHint(TutorialHint hint);
+    void TutorialRotate();
     void Check_TutorialRotate();
     void Check_TutorialSwap();
     void PointAt(Object* target);
     void TutorialBuyBrainRot();
+    void TutorialLockBase();
     void TutorialCollectMoney();
     void UpdateLine();
     void ShowLine(Vec3 from, Vec3 to);

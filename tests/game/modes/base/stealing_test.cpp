@@ -77,10 +77,9 @@ TEST_F(Stealing, ATheftFromThePlayerWarnsAndAHitSendsTheLootBack) {
     BaseBrainrot& loot = Seat(Home(), kRare);
     std::vector<BaseBrainrot*> alarms;
     Home().OnBrainrotStolenAction.Listen(Home(), [&](BaseBrainrot* stolen) { alarms.push_back(stolen); });
-    const std::string calm = Play("ui");
     Put(Rival(), loot.Position());
     loot.Interact(Rival().Base(), false);
-    EXPECT_NE(Play("wait 0.2\n ui"), calm);
+    EXPECT_THAT(Play("wait 0.2\n ui"), testing::ContainsRegex("[Ss]teal|[Ss]tolen"));
 
     Rival().Get<SlapHittable>().OnHit({.m_hitDir = kUp, .m_hitForce = 2, .m_stunTime = 1});
     ExpectBackOnItsPedestal(loot, Home());
