@@ -57,7 +57,8 @@ WaypointMarker& AddButtonMarker(Object& hud, const char* name) {
 }
 
 void AddContextButton(UIController& controller, WaypointMarker& marker) {
-    ButtonEffectLogic& button = kit::Button(marker, "Interact", At(kCenter, kBesideTarget, {170, 90}), {.key = KeyOf(Slot::Context)});
+    ButtonEffectLogic& button =
+        kit::Button(marker, "Interact", At(kCenter, kBesideTarget, {170, 90}), {.key = KeyOf(Slot::Context)});
     auto& interact = button.Self().Add<ButtonInteract>();
     Object& lines = AddColumn(button, "Lines", Stretch({.bottom = 6}), 0);
     interact.buttonInteract = button;
@@ -191,8 +192,9 @@ BaseScreen AddBaseScreen(Object& scene, Player& player) {
     controller.buttonPause = PauseButton(hud);
 
     player.unlockDoorIndicator = AddButtonMarker(hud, "DoorMarker");
-    ButtonEffectLogic& unlock = kit::Button(*player.unlockDoorIndicator, "UnlockDoor", At(kCenter, kBesideTarget, {190, 80}),
-                                            {.color = kOrange, .icon = "lock_open", .label = "OPEN", .ad = true});
+    ButtonEffectLogic& unlock =
+        kit::Button(*player.unlockDoorIndicator, "UnlockDoor", At(kCenter, kBesideTarget, {190, 80}),
+                    {.color = kOrange, .icon = "lock_open", .label = "OPEN", .ad = true});
     unlock.Self().Add<ButtonUnlockDoor>().buttonUnlockDoor = unlock;
     player.waypointIndicator = AddButtonMarker(hud, "TargetMarker");
     AddContextButton(controller, *player.waypointIndicator);

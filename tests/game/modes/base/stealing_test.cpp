@@ -79,7 +79,7 @@ TEST_F(Stealing, ATheftFromThePlayerWarnsAndAHitSendsTheLootBack) {
     Home().OnBrainrotStolenAction.Listen(Home(), [&](BaseBrainrot* stolen) { alarms.push_back(stolen); });
     Put(Rival(), loot.Position());
     loot.Interact(Rival().Base(), false);
-    EXPECT_THAT(Play("wait 0.2\n ui"), testing::ContainsRegex("[Ss]teal|[Ss]tolen"));
+    EXPECT_THAT(Play("wait 0.2\n ui"), testing::HasSubstr("Someone is stealing"));
 
     Rival().Get<SlapHittable>().OnHit({.m_hitDir = kUp, .m_hitForce = 2, .m_stunTime = 1});
     ExpectBackOnItsPedestal(loot, Home());
