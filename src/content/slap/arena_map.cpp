@@ -25,13 +25,21 @@ constexpr Vec3 kPortal{0, 0, 11.5f};  ///< in the lobby
 
 Vec3 OnCircle(float degrees, float radius) { return Yaw(degrees) * kForward * radius; }
 
-/// A solid round floor in rings, the outermost first, on a cone of rock.
+/// A solid round floor on a cone of rock. Each ring is a share of the radius and a colour, the innermost first.
+/// They lie side by side: stacked discs would have most of the screen painted several times over.
 void AddRoundFloor(Object& root, float radius, std::initializer_list<std::pair<float, Color>> rings) {
+    constexpr int kHalfSides = 24;
     MeshBuilder b;
-    float lift = 0;
+    float inner = 0;
     for (const auto& [share, color] : rings) {
-        b.Cylinder(radius * share, 1, color).Sides(48).At({0, lift - 0.52f, 0}).Patterned(Pattern::Checker, 2);
-        lift += 0.012f;
+        std::vector<Vec2> half;
+        const auto addCorner = [&](int i, float distance) {
+            half.push_back(Vec2{std::sin(kPi * float(i) / kHalfSides), std::cos(kPi * float(i) / kHalfSides)} * distance);
+        };
+        for (int i = 0; i <= kHalfSides; ++i) addCorner(i, radius * share);
+        for (int i = kHalfSides; inner > 0 && i >= 0; --i) addCorner(i, radius * inner);
+        b.Prism(half, 1, color).Turned({90, 0, 0}).At({0, -0.5f, 0}).Patterned(Pattern::Checker, 2).Mirrored();
+        inner = share;
     }
     b.Add(scenery::Island(themes::kSunset, radius * 0.88f)).At({0, -1, 0});
     AddMesh(root, b.Build());
@@ -96,22 +104,23 @@ PlayerTeleporter& AddPortal(Object& lobby) {
 
 /// Left and right in turn, from beside the portal round to the back. The plain glove's shelf is never seen.
 std::vector<Pose> ShelfPlaces() {
+    constexpr int kForSale = 21;
     std::vector<Pose> places{{.position = kLobby}};
-    for (int i = 0; i < 21; ++i) {
+    for (int i = 0; i < kForSale; ++i) {
         const float angle = (i % 2 ? 1.0f : -1.0f) * (29 + float(i / 2) * 14.4f);
         places.push_back({kLobby + OnCircle(angle, kLobbyRadius - 1.8f), Yaw(angle + 180)});
     }
     return places;
 }
 
-}  // namespace
-
 void AddArenaIsland(Object& root, float radius) {
-    AddRoundFloor(root, radius, {{1, kOrange}, {0.92f, kTeal}, {0.56f, kCream}, {0.5f, kSky}, {0.2f, kPurple}});
+    AddRoundFloor(root, radius, {{0.2f, kPurple}, {0.5f, kSky}, {0.56f, kCream}, {0.92f, kTeal}, {1, kOrange}});
     MeshBuilder star;
     star.Star(radius * 0.16f, 0.1f, kYellow).Turned({90, 0, 0});
     AddMesh(root, star.Build());
 }
+
+}  // namespace
 
 ArenaMap BuildArenaMap(Object& scene) {
     Object& arena = scene.AddChild("Arena");
@@ -126,7 +135,7 @@ ArenaMap BuildArenaMap(Object& scene) {
     for (int i = 0; i < 8; ++i) spawns.push_back(OnCircle(45 * float(i), 6.5f));
 
     Object& lobby = scene.AddChild("Waiting Area", kLobby);
-    AddRoundFloor(lobby, kLobbyRadius, {{1, kLilac}, {0.66f, kCream}});
+    AddRoundFloor(lobby, kLobbyRadius, {{0.66f, kCream}, {1, kLilac}});
     AddFence(lobby);
     AddSkyBackdrop(scene, themes::kSunset, std::array{Vec3{0}, kLobby / 2.0f, kLobby}, 44);
 

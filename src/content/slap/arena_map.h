@@ -19,7 +19,4 @@ struct ArenaMap {
 /// Builds both islands, the arena's navigation mesh and the sky round them.
 ArenaMap BuildArenaMap(Object& scene);
 
-/// The fighting island alone, with its top at the origin.
-void AddArenaIsland(Object& root, float radius);
-
 }  // namespace kv
