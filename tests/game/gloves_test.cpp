@@ -46,7 +46,10 @@ const GloveCase kGloveCases[] = {
          EXPECT_EQ(t.Arena().Slaps(), 2);
          EXPECT_EQ(t.Action().m_hitBox.size(), 2u);
      }},
-    {"Extended", false, [](ArenaTest& t) { SlapAway(t, {0, 0, 4.2f}); }},
+    {"Extended", false,
+     [](ArenaTest& t) {
+         SlapAway(t, {0, 0, 4.2f});
+     }},
     {"Frost", false,
      [](ArenaTest& t) {
          SlapAway(t);
@@ -94,7 +97,10 @@ const GloveCase kGloveCases[] = {
          EXPECT_NEAR(t.Player().Position().x, -5, 0.1);
          EXPECT_NEAR(t.Body(1).Position().x, 0, 0.1);
      }},
-    {"Star", true, [](ArenaTest& t) { PowerHits(t, {-3.5f, 0, 7}, 0.6f); }},
+    {"Star", true,
+     [](ArenaTest& t) {
+         PowerHits(t, {-3.5f, 0, 7}, 0.6f);
+     }},
     {"Anchor", true,
      [](ArenaTest& t) {
          t.Stand({0, 0, 6}, 1);
@@ -113,7 +119,10 @@ const GloveCase kGloveCases[] = {
          t.UsePower();
          EXPECT_FLOAT_EQ(t.Action().Get<NormalMovement>().m_currentSpeedMultiplier, 0.2f);
      }},
-    {"Slicer", true, [](ArenaTest& t) { PowerHits(t, {0, 0, 10}, 1.5f); }},
+    {"Slicer", true,
+     [](ArenaTest& t) {
+         PowerHits(t, {0, 0, 10}, 1.5f);
+     }},
     {"Gravity", true,
      [](ArenaTest& t) {
          t.UsePower();
@@ -138,8 +147,14 @@ const GloveCase kGloveCases[] = {
          EXPECT_TRUE(t.Within(1, [&] { return t.IsDown(); }));
          EXPECT_FALSE(t.IsDown(1)) << "it was touched at a standstill";
      }},
-    {"Hammer", true, [](ArenaTest& t) { PowerHits(t, {1.9f, 0, 3.2f}, 0.1f); }},
-    {"Wand", true, [](ArenaTest& t) { PowerHits(t, {3.5f, 0, 7}, 0.8f); }},
+    {"Hammer", true,
+     [](ArenaTest& t) {
+         PowerHits(t, {1.9f, 0, 3.2f}, 0.1f);
+     }},
+    {"Wand", true,
+     [](ArenaTest& t) {
+         PowerHits(t, {3.5f, 0, 7}, 0.8f);
+     }},
     {"Trident", true,
      [](ArenaTest& t) {
          PowerHits(t, {0, 0, 3}, 0.1f);
@@ -154,15 +169,15 @@ std::string Condition() {
     const auto& info = action.Get<AbilityInfoContainer>();
     const NormalMovement& move = *info.m_movement;
     const SlapHitbox& hitbox = *action.m_hitBox.front();
-    return Format("speed {} {} {} gravity {} jump {} {} | boxes {} {} {} {} {} | hands {} {} {} {} | pose {} {} {} | {} | {} {}",
-                  move.m_currentSpeedMultiplier, move.m_accelerationMultiplier, move.lookingDirectionParameters.speed,
-                  move.m_gravityMul, move.m_jumpMultiplier, move.verticalMovementParameters.canJump, action.m_hitBox.size(),
-                  hitbox.Self().Parent() == &action.Self(), hitbox.Self().IsActive(), hitbox.launchDirZero,
-                  hitbox.m_canHitRagdoll, info.m_gloveRenderer->Self().IsActive(), info.m_gloveWPRenderer->Self().IsActive(),
-                  info.m_leftHandGlove->IsActive(), info.m_rightHandGlove->LocalPosition().y,
-                  info.m_animator->GetFloat("Slap"), info.m_animator->GetFloat("SlapSpeed", 1), info.m_animator->LayerWeight(1),
-                  info.m_reactor->m_isReactable, Scenes::Root().FindAll<MeshView>().size(),
-                  Scenes::Root().FindAll<BaseSlapHitbox>().size());
+    return Format(
+        "speed {} {} {} gravity {} jump {} {} | boxes {} {} {} {} {} | hands {} {} {} {} | pose {} {} {} | {} | {} {}",
+        move.m_currentSpeedMultiplier, move.m_accelerationMultiplier, move.lookingDirectionParameters.speed,
+        move.m_gravityMul, move.m_jumpMultiplier, move.verticalMovementParameters.canJump, action.m_hitBox.size(),
+        hitbox.Self().Parent() == &action.Self(), hitbox.Self().IsActive(), hitbox.launchDirZero,
+        hitbox.m_canHitRagdoll, info.m_gloveRenderer->Self().IsActive(), info.m_gloveWPRenderer->Self().IsActive(),
+        info.m_leftHandGlove->IsActive(), info.m_rightHandGlove->LocalPosition().y, info.m_animator->GetFloat("Slap"),
+        info.m_animator->GetFloat("SlapSpeed", 1), info.m_animator->LayerWeight(1), info.m_reactor->m_isReactable,
+        Scenes::Root().FindAll<MeshView>().size(), Scenes::Root().FindAll<BaseSlapHitbox>().size());
 }
 
 class EveryGlove : public ArenaTest, public testing::WithParamInterface<GloveCase> {};
@@ -194,7 +209,8 @@ TEST_P(EveryGlove, LeavesNothingBehindWhenSwappedInMidEffect) {
     EXPECT_EQ(Bot().Get<NormalMovement>().m_currentSpeedMultiplier, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gloves, EveryGlove, testing::ValuesIn(kGloveCases), [](const auto& row) { return row.param.glove; });
+INSTANTIATE_TEST_SUITE_P(Gloves, EveryGlove, testing::ValuesIn(kGloveCases),
+                         [](const auto& row) { return row.param.glove; });
 
 using Slaps = ArenaTest;
 

@@ -73,7 +73,8 @@ TEST_F(SlapArena, BotsKnockEachOtherOffAndWalkBackForTenMinutes) {
     std::map<const Object*, Seen> seen;
     for (const auto& bot : arena.m_aiList) {
         bot->m_characterDeathEvent.Listen(arena, [&](BaseRespawn& dead) {
-            seen[&dead.Self()].knockedOff += dead.Get<NormalMovement>().m_ungroundedDeaccelerationMultiplier == 0;  // slapped since it last stood
+            seen[&dead.Self()].knockedOff +=
+                dead.Get<NormalMovement>().m_ungroundedDeaccelerationMultiplier == 0;  // slapped since it last stood
         });
     }
     arena.m_teleporter->m_teleportEvent.Listen(arena, [&](CharacterActor& bot) { ++seen[&bot.Self()].teleports; });

@@ -128,7 +128,8 @@ TutorialGuide& AddGuide(Object& root, Object& hud, G5_AIManager& arena) {
         .Glow(0.7f);
     guide.m_arrow = root.AddChild("Guide Arrow", arena.m_waitingArea + kUp * 0.3f).Add<HellLine>();
     guide.m_arrow->player = arena.m_player->Self();
-    guide.m_arrow->arrow = AddMesh(guide.m_arrow->Self(), b.Build(), kForward * 1.6f).Self();
+    guide.m_arrow->arrow = AddMesh(guide.m_arrow->Self(), b.Build(), kForward * 3.2f).Self();
+    guide.m_arrow->arrow->SetLocalScale(2);  // large enough to show past the player
     guide.m_arrow->arrow->SetActive(false);
     guide.m_arrow->Self().SetActive(false);
     // It lies at the height of the waiting area, and would hang in the air over the arena.

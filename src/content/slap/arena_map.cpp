@@ -34,7 +34,8 @@ void AddRoundFloor(Object& root, float radius, std::initializer_list<std::pair<f
     for (const auto& [share, color] : rings) {
         std::vector<Vec2> half;
         const auto addCorner = [&](int i, float distance) {
-            half.push_back(Vec2{std::sin(kPi * float(i) / kHalfSides), std::cos(kPi * float(i) / kHalfSides)} * distance);
+            half.push_back(Vec2{std::sin(kPi * float(i) / kHalfSides), std::cos(kPi * float(i) / kHalfSides)} *
+                           distance);
         };
         for (int i = 0; i <= kHalfSides; ++i) addCorner(i, radius * share);
         for (int i = kHalfSides; inner > 0 && i >= 0; --i) addCorner(i, radius * inner);
