@@ -17,6 +17,15 @@
 #include "game/startup/tracking_event.h"
 
 namespace kv {
+namespace {
+
+/// The world runs on behind the win menu, where the winner can still be knocked about or off.
+bool IsWon() {
+    const auto screen = BaseUIManager::Instance.As<GenericUIManager>();
+    return screen && screen->State() == GameRunState::WIN;
+}
+
+}  // namespace
 
 void Generic_AIManager::OnCreate() {
     m_mapId = GameManager::MiniGameIndex();
@@ -93,6 +102,7 @@ void Generic_AIManager::PlayCheckpointParticle(const CheckPoint& checkpoint) {
 }
 
 void Generic_AIManager::SetCurrentCheckpoint(CheckPoint& checkpoint) {
+    if (IsWon()) return;
     const int index = GetCheckpointIndex(&checkpoint);
     SetSkinCP(index);
     AudioManager::Instance->PlayCheckpoint();
@@ -117,13 +127,13 @@ void Generic_AIManager::TeleportPlayerToCheckpoint(int index) {
 }
 
 void Generic_AIManager::OnPlayerDied(BaseRespawn&) {
-    TrackingEvent::LogFailMiniGame(m_mapId, 0, m_currentCheckpointIndx);
+    if (!IsWon()) TrackingEvent::LogFailMiniGame(m_mapId, 0, m_currentCheckpointIndx);
     m_player->RespawnCharacter();
 }
 
 void Generic_AIManager::OnPlayerRespawn() {
     PlayerRespawn();
-    AdsAdapter::Instance->ShowInterstitialAdsBreak(AdPlacement::inter_respawn_player);
+    if (!IsWon()) AdsAdapter::Instance->ShowInterstitialAdsBreak(AdPlacement::inter_respawn_player);
 }
 
 void Generic_AIManager::SkipCheckpoint() {
@@ -255,7 +265,7 @@ void PlainCourse_AIManager::SetCurrentCheckpointData(int index) {
 }
 
 void PlainCourse_AIManager::OnPlayerRespawn() {
-    if (++m_failCount < m_failCountLimit) return HC_AIManager::OnPlayerRespawn();
+    if (IsWon() || ++m_failCount < m_failCountLimit) return HC_AIManager::OnPlayerRespawn();
     m_failCount = 0;
     PlayerRespawn();
     m_hcUI->Get<PlainCourse_UIManager>().ShowSkipPopup();

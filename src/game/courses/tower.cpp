@@ -74,7 +74,10 @@ void Tower_AIManager::SetCurrentCheckpoint(CheckPoint& checkpoint) {
 void Tower_AIManager::SetCurrentCheckpointData(int index) {
     HC_AIManager::SetCurrentCheckpointData(index);
     m_hcUI->SetProgress(Progress());
-    if (index == LastIndex()) m_hcUI->SetGameEndState(GameRunState::WIN, -1, -1);
+    if (index < LastIndex()) return;
+    // A skip may be granted after a fall has opened the popup, which would refuse the only win there is to be had.
+    if (m_hcUI->State() == GameRunState::LOSE) m_hcUI->SetGameEndState(GameRunState::RUNNING, -1, -1);
+    m_hcUI->SetGameEndState(GameRunState::WIN, -1, -1);
 }
 
 void Tower_UIManager::OnStart() {

@@ -107,6 +107,7 @@ void G4_AIManager::Revive() {
 }
 
 void G4_AIManager::GrantRevive() {
+    if (uiManager->State() != GameRunState::LOSE) return;
     m_player->RespawnCharacter();
     m_player->SetCharacterPosition(m_player->m_lastGroundPosition.value_or(m_player->Position()));
     m_lava->ResetLavaScale();
