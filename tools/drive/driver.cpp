@@ -123,6 +123,8 @@ void Driver::Monkey(float seconds) {
         Frame();
     }
     hands.LiftAll();
+    // Its last tap must not land on the next command.
+    Frame();
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

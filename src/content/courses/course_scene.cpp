@@ -22,7 +22,7 @@ void AddGuideLine(Object& scene, const CourseKit& course, Generic_AIManager& man
     Object& object = scene.AddChild("Guide Line");
     auto& view = object.Add<LineView>();
     view.m_marks = Speck::Chevron;
-    view.m_color = palette::kYellow;
+    view.m_color = palette::kCheckpoint;
     auto& line = object.Add<GuidanceLine>();
     line.lineWidth = 0.6f;
     line.checkpointDistanceThreshold = 3.5f;
