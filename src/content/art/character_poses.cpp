@@ -1,6 +1,7 @@
 #include "content/art/character_poses.h"
 
 #include "content/art/character_rig.h"
+#include "game/characters/movement_animation.h"
 
 namespace kv {
 namespace {
@@ -264,7 +265,7 @@ const std::shared_ptr<const AnimationSet>& CharacterAnimations() {
                             {.name = "Stun", .pose = Stun},
                             {.name = "Dance", .pose = Dance, .next = UntilMoving},
                             {.name = "Wave", .pose = Wave, .next = UntilMoving},
-                            {.name = "Hold", .layer = 1, .pose = Hold},
+                            {.name = "Hold", .layer = kHoldingLayer, .pose = Hold},
                             {.name = "Carry", .layer = 2, .pose = Carry},
                             {.name = "Carpet", .layer = 3, .pose = Surf},
                             {.name = "NoAction", .layer = kActionLayer, .fadeIn = 0.18f},

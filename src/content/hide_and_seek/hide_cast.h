@@ -1,15 +1,13 @@
 #pragma once
 
 #include "content/prefabs/character.h"
+#include "game/characters/movement_animation.h"
 #include "game/modes/hide_and_seek/gun_characters.h"
 #include "game/modes/hide_and_seek/hammer_game.h"
 
 namespace kv {
 
 // The characters of the two hide-and-seek games, and their pooled things.
-
-/// The animator layer that has a hunter hold its weapon out.
-inline constexpr int kHoldingLayer = 1;
 
 MeshPtr MalletMesh();
 MeshPtr HunterBlasterMesh();

@@ -2,6 +2,13 @@
 
 #include "engine/character/character_actor.h"
 
+namespace kv {
+
+/// The animator layer that has a character hold a weapon out.
+inline constexpr int kHoldingLayer = 1;
+
+}  // namespace kv
+
 /// How the movement states tell a character's animator, if it has one, what the body is doing.
 namespace kv::movement_animation {
 

@@ -8,6 +8,7 @@ namespace kv {
 namespace {
 
 constexpr std::chrono::minutes kLongestOfflineTime = std::chrono::hours(24);
+constexpr int kMostRebirths = 1'000'000;  ///< only a damaged save has more, and sums with it must not overflow
 
 int IndexInto(const IntKey& key, size_t tableSize) {
     const int index = key.Get();
@@ -45,7 +46,7 @@ void DataController::OnCreate() {
 void DataController::LoadUserValues() {
     UserMoney.Load();
     UserBonusMoney.Load();
-    UserRebirth.Hold(std::max(PrefData::UserRebirth.Get(), 0));
+    UserRebirth.Hold(std::clamp(PrefData::UserRebirth.Get(), 0, kMostRebirths));
     UserLockTime.Load();
     UserSkinList.Load();
     UserBrainrotSkinList.Load();

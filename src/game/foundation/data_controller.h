@@ -66,7 +66,6 @@ public:
     SO_GloveShopData m_gloveShopData;
     SO_BrainrotData brainrotData;
     SO_RebirthData rebirthData;
-    std::array<Material, 2> brainRotMaterials;  ///< the usual one, then the RainBow mutation's
 
     SkinItemDataHolder m_skinAds;
     BrainrotSkinItemDataHolder m_brainrotSkinAds;

@@ -5,6 +5,7 @@
 #include "engine/physics/queries.h"
 #include "engine/render/particles.h"
 #include "engine/tween/tween.h"
+#include "game/characters/movement_animation.h"
 #include "game/characters/status_effects.h"
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/particle_manager.h"
@@ -13,8 +14,6 @@
 
 namespace kv {
 namespace {
-
-constexpr int kHoldingLayer = 1;
 
 void PlayNear(Clip SoundBank::*clip, Vec3 position) {
     AudioManager::Instance->PlaySoundDistance(AudioManager::Instance->clips.*clip, position);

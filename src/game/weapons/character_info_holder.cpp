@@ -3,13 +3,13 @@
 #include "engine/animation/animator.h"
 #include "engine/character/ragdoll.h"
 #include "engine/render/mesh_view.h"
+#include "game/characters/movement_animation.h"
 #include "game/characters/normal_movement.h"
 #include "game/foundation/audio_manager.h"
 
 namespace kv {
 namespace {
 
-constexpr int kHoldingLayer = 1;
 constexpr int kCarryingLayer = 2;
 
 }  // namespace
