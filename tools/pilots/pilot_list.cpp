@@ -2,8 +2,8 @@
 #include "pilots/hide_pilot.h"
 #include "pilots/map_pilots.h"
 #include "pilots/route_pilot.h"
-#include "pilots/slap_pilots.h"
 #include "pilots/shooter_pilot.h"
+#include "pilots/slap_pilots.h"
 #include "pilots/tower_pilot.h"
 
 namespace kv {

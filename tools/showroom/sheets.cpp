@@ -171,7 +171,7 @@ Prefab Place(const Theme& theme) {
         if (theme.inTheSky) {
             AddSkyBackdrop(scene, theme, route);
         } else {
-            AddLandBackdrop(scene, theme, {{-22, -0.5f, -12}, {22, 0, 36}});
+            AddLandBackdrop(scene, theme, {{-22, -0.5f, -12}, {22, 0, 36}}, Bounds::Around({}, Vec3(1)));
             route.resize(5);
         }
         if (&theme == &themes::kBeach) AddSea(scene, theme, {0, -14, 0});

@@ -126,7 +126,7 @@ void AddSkyBackdrop(Object& scene, const Theme& theme, std::span<const Vec3> rou
     sky.Hang(clouds, {.always = 5, .perHundred = 3, .out = {5, 60}, .height = {-6, 22}, .scale = {0.7f, 1.5f}});
 }
 
-void AddLandBackdrop(Object& scene, const Theme& theme, const Bounds& level, GroundUnderLevel under) {
+MeshView& AddLandBackdrop(Object& scene, const Theme& theme, const Bounds& level, const Bounds& floored) {
     using namespace scenery;
     Object& land = AddBackdrop(scene, theme);
     const float floor = level.min.y - 0.05f;
@@ -138,17 +138,14 @@ void AddLandBackdrop(Object& scene, const Theme& theme, const Bounds& level, Gro
             .Patterned(Pattern::Checker, 4)
             .At({center.x, 0, center.y});
     };
-    if (under == GroundUnderLevel::Laid) {
-        lay(Vec2(kToTheHorizon), {});
-    } else {
-        const Vec2 hole{level.Size().x, level.Size().z};
-        const Vec2 margin = (kToTheHorizon - hole) / 2.0f, out = (hole + margin) / 2.0f;
-        for (const float side : {-1.f, 1.f}) {
-            lay({margin.x, kToTheHorizon}, {side * out.x, 0});
-            lay({hole.x, margin.y}, {0, side * out.y});
-        }
+    const Vec2 hole{floored.Size().x, floored.Size().z};
+    const Vec2 margin = (kToTheHorizon - hole) / 2.0f, out = (hole + margin) / 2.0f;
+    for (const float side : {-1.f, 1.f}) {
+        lay({margin.x, kToTheHorizon}, {side * out.x, 0});
+        lay({hole.x, margin.y}, {0, side * out.y});
     }
-    AddMesh(land, ground.Build(), middle - kUp).m_castsShadow = false;
+    MeshView& groundView = AddMesh(land, ground.Build(), Flat(floored.Center()) + kUp * (floor - 1));
+    groundView.m_castsShadow = false;
 
     uint64_t seed = 0;
     const auto grown = [&](float by) { return Bounds::Around(middle, Flat(level.Size() + by * 2)); };
@@ -179,6 +176,7 @@ void AddLandBackdrop(Object& scene, const Theme& theme, const Bounds& level, Gro
              .area = {grown(70).min + kUp * 22.f, grown(70).max + kUp * 36.f},
              .keepClear = {grown(30)},
              .spacing = 40});
+    return groundView;
 }
 
 void AddSea(Object& scene, const Theme& theme, Vec3 center) {

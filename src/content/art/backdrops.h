@@ -10,17 +10,17 @@
 // The world round a level, in one call. Nothing here has a collider or draws on the game's random numbers.
 namespace kv {
 
+class MeshView;
+
 /// The theme's sky, and floating islands, clouds and balloons beside and below a route, `clearance` metres or more from
 /// it. Give the points of a course in order, or the middle of an arena with its radius added to the clearance.
 void AddSkyBackdrop(Object& scene, const Theme& theme, std::span<const Vec3> route, float clearance = 16);
 
-/// A level that covers its whole area with a floor of its own saves drawing the ground under it.
-enum class GroundUnderLevel { Laid, LeftOut };
-
 /// The theme's sky, and country round a level that fills `level`: ground out to the horizon, a little below
-/// `level.min.y`, then bushes, trees, houses, hills and mountains outside it.
-void AddLandBackdrop(Object& scene, const Theme& theme, const Bounds& level,
-                     GroundUnderLevel under = GroundUnderLevel::Laid);
+/// `level.min.y`, then bushes, trees, houses, hills and mountains outside it. Returns the ground, which is left out
+/// under `floored`, where the level has a floor of its own: hidden pixels cost a software renderer as much as seen
+/// ones.
+MeshView& AddLandBackdrop(Object& scene, const Theme& theme, const Bounds& level, const Bounds& floored);
 
 /// The theme's water, rippling out to the horizon, with its surface at `center`.
 void AddSea(Object& scene, const Theme& theme, Vec3 center);

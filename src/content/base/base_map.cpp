@@ -163,8 +163,8 @@ BaseMap AddBaseMap(Object& scene) {
         map.beltSpots.emplace_back(root.AddChild("Belt Spot", {plot.side * 3.2f, 0, plot.row * kBasePitch}));
     }
     root.Add<NavSurface>();
-    AddLandBackdrop(scene, themes::kMeadow, {{-kHalfWidth, 0, -kStreetHalfLength}, {kHalfWidth, 8, kStreetHalfLength}},
-                    GroundUnderLevel::LeftOut);
+    const Bounds town{{-kHalfWidth, 0, -kStreetHalfLength}, {kHalfWidth, 8, kStreetHalfLength}};
+    AddLandBackdrop(scene, themes::kMeadow, town, town);
     return map;
 }
 

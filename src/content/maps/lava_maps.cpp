@@ -84,7 +84,20 @@ CourseKit LayClimb(Object& root, const LavaMap& map) {
     return course;
 }
 
-void AddLava(Object& root, const Bounds& yard, float summit) {
+/// Spares drawing the ground while the lava covers it.
+class Flood : public Component {
+public:
+    std::vector<Ref<MeshView>> m_ground;
+
+private:
+    void OnLateFrame() override {
+        const auto& lava = Self().Get<MeshView>();
+        const bool covered = lava.IsRunning() && lava.WorldBounds().max.y > 0.1f;
+        for (const Ref<MeshView>& view : m_ground) view->SetEnabled(!covered);
+    }
+};
+
+Object& AddLava(Object& root, const Bounds& yard, float summit) {
     constexpr Vec2 kSize{700, 700};
     Object& lava = root.AddChild("Lava", Flat(yard.Center()) + kUp * kLavaFoot);
     lava.tag = tags::kDeadZone;
@@ -93,6 +106,7 @@ void AddLava(Object& root, const Bounds& yard, float summit) {
     script.m_upOffset = (summit - kSummitClearance - kLavaFoot) / 0.75f;
     script.m_meshR = lava.Add<MeshView>(LavaMesh(kSize), Material{.scroll = {0.05f, 0.08f}});
     script.m_meshR->m_castsShadow = false;
+    return lava;
 }
 
 void BuildMap(Object& root, const LavaMap& map) {
@@ -106,8 +120,8 @@ void BuildMap(Object& root, const LavaMap& map) {
     Bounds yard{{-14, 0, -14}, {14, 0, 0}};
     yard.Include(Flat(course.Extent().min) - Vec3{9, 0, 9});
     yard.Include(course.Extent().max + Vec3{9, 0, 9});
-    AddYard(root, map.theme, yard, *course.Waypoints().front());
-    AddLava(root, yard, summit.y);
+    const auto ground = AddYard(root, map.theme, yard, *course.Waypoints().front());
+    AddLava(root, yard, summit.y).Add<Flood>().m_ground = ground;
 }
 
 void BuildPicture(Object& root, const LavaMap& map) {

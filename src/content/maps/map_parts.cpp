@@ -17,7 +17,7 @@ void MarkStartWaypoint(Object& map, WaypointScript& start) {
     start.Self().SetParent(&map.AddChild("Waypoints"));
 }
 
-void AddYard(Object& root, const Theme& theme, const Bounds& yard, WaypointScript& start) {
+std::vector<Ref<MeshView>> AddYard(Object& root, const Theme& theme, const Bounds& yard, WaypointScript& start) {
     const Vec3 size = Flat(yard.Size()), middle = Flat(yard.Center());
     Object& ground =
         AddMesh(root, BoxMesh(size + kUp, theme.ground.Lighter(0.1f), Pattern::Checker, 4), middle - kUp * 0.5f).Self();
@@ -34,7 +34,7 @@ void AddYard(Object& root, const Theme& theme, const Bounds& yard, WaypointScrip
             .Add<BoxCollider>(glm::abs(to - from) + Vec3{1, 600, 1})
             .SetLayer(PhysicsLayer::Barrier);
     }
-    AddLandBackdrop(root, theme, yard);
+    return {ground.Get<MeshView>(), AddLandBackdrop(root, theme, yard, yard)};
 }
 
 MapIntro& AddMapIntro(Object& scene, CameraBrain& brain, CountdownUIManager& screen, Vec3 goalView) {

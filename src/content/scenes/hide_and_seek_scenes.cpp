@@ -46,7 +46,8 @@ void AddMatch(Object& scene, HunterSeeker_BaseGameManager& game, HunterSeeker_Ba
     for (const MapBuilder build : maps) game.maps.emplace_back(build(scene.AddChild("Map")))->Self().SetActive(false);
     scene.AddChild("Skins").Add<PlayerDataSetter>();
     AddOverview(scene, *screen.uiHome);
-    AddLandBackdrop(scene, theme, {{-21, 0, -30}, {21, 6, 17}});
+    const Vec3 hall{HideoutKit::kHalfSize.x, 0, HideoutKit::kHalfSize.y};
+    AddLandBackdrop(scene, theme, {{-21, 0, -30}, {21, 6, 17}}, {-hall, hall});
 }
 
 /// A hunter among props, one of which is making off.

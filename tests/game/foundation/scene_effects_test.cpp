@@ -62,7 +62,7 @@ TEST_F(SceneEffects, NoBackdropReachesIntoItsLevel) {
     for (const Theme* theme : themes::All()) {
         Object& scene = NewObject(theme->name);
         AddSkyBackdrop(scene, *theme, route);
-        AddLandBackdrop(scene, *theme, level);
+        AddLandBackdrop(scene, *theme, level, level);
         for (const Ref<MeshView>& view : scene.FindAll<MeshView>()) {
             const Mat4 matrix = view->Self().WorldMatrix();
             for (const Vec3& corner : view->m_mesh->Triangles()) {
