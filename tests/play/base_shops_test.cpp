@@ -94,6 +94,10 @@ TEST_F(BaseShopsTest, ACostumeWonByAdsIsWornStoredAndCanBeTakenOff) {
     EXPECT_FALSE(bodyShows());
     Play("tap Shop\n wait 0.6\n tap \"No costume\"\n tap Action");
     EXPECT_TRUE(bodyShows());
+
+    // The cloak must not reach for the costume that has gone.
+    m_game.Wait(0.2f);
+    EXPECT_NO_THROW(Hero().Get<CharacterInfoHolder>().SetGraphicState(false));
 }
 
 TEST_F(BaseShopsTest, TheStallsOpenTheirPagesAndThePadsOfferDifferentUnownedSkins) {

@@ -9,10 +9,12 @@
 namespace kv {
 namespace {
 
-PerRun<std::vector<std::string>> baseNames({"ALEX",  "BLAKE", "CHRIS",  "DANNY", "ELLA",  "FINN",   "GRACE",  "HUNTER",
-                                            "IVY",   "JACK",  "KATE",   "LEO",   "MIA",   "NICK",   "OLIVIA", "PETER",
-                                            "QUINN", "RYAN",  "SOPHIE", "TYLER", "UMA",   "VICTOR", "WILLOW", "XANDER",
-                                            "YARA",  "ZACK",  "LUNA",   "NOAH",  "BELLA", "JAYDEN"});
+constexpr const char* kBaseNames[] = {"ALEX",  "BLAKE", "CHRIS",  "DANNY", "ELLA",  "FINN",   "GRACE",  "HUNTER",
+                                      "IVY",   "JACK",  "KATE",   "LEO",   "MIA",   "NICK",   "OLIVIA", "PETER",
+                                      "QUINN", "RYAN",  "SOPHIE", "TYLER", "UMA",   "VICTOR", "WILLOW", "XANDER",
+                                      "YARA",  "ZACK",  "LUNA",   "NOAH",  "BELLA", "JAYDEN"};
+
+PerRun<std::vector<std::string>> unusedBaseNames;
 
 void Notify(std::string_view text) {
     if (UINotify::Instance) UINotify::Instance->Notify(text);
@@ -21,9 +23,9 @@ void Notify(std::string_view text) {
 }  // namespace
 
 std::string Consts::BaseName() {
-    if (baseNames->empty()) return {};
-    const std::string name = Random().Pick(*baseNames);
-    std::erase(*baseNames, name);
+    if (unusedBaseNames->empty()) unusedBaseNames->assign(std::begin(kBaseNames), std::end(kBaseNames));
+    const std::string name = Random().Pick(*unusedBaseNames);
+    std::erase(*unusedBaseNames, name);
     return name;
 }
 

@@ -39,7 +39,7 @@ public:
     static constexpr Vec2 sizeIconRebirth{90, 90};
     static constexpr std::array<IVec2, 4> m_dirs = {{{1, 0}, {0, 1}, {-1, 0}, {0, -1}}};
 
-    /// A name for a rival's base that has not been given out in this run; empty once all thirty have.
+    /// A name for a rival's base; none comes twice in a run until all thirty have been given out.
     static std::string BaseName();
     /// Tells the player that a rewarded ad did not work.
     static void NotiAdsFail();

@@ -50,14 +50,12 @@ TEST_F(UtilsTest, MutationsScalePricesAndProfits) {
     EXPECT_EQ(Utils::BrainRotProfit(2'000'000'000, RainBow), INT32_MAX);
 }
 
-TEST_F(UtilsTest, EachBaseNameIsGivenOnceARun) {
+TEST_F(UtilsTest, BaseNamesRepeatOnlyOnceAllHaveBeenGiven) {
     std::set<std::string> names;
     for (int i = 0; i < 30; ++i) names.insert(Consts::BaseName());
     EXPECT_EQ(names.size(), 30u);
     EXPECT_FALSE(names.contains(""));
-    EXPECT_EQ(Consts::BaseName(), "");
-    Relaunch();
-    EXPECT_NE(Consts::BaseName(), "");
+    EXPECT_TRUE(names.contains(Consts::BaseName()));
 }
 
 TEST_F(UtilsTest, VibrationFollowsTheSetting) {

@@ -51,7 +51,10 @@ void BrainrotShopPopup::Celebrate() {
 
 void BrainrotSkinComponent::AssignBrainrotSkin(const BrainrotShopData& entry) {
     CharacterInfoHolder& holder = *m_infoHolder;
-    if (m_currentSkin) std::exchange(m_currentSkin, nullptr)->Destroy();
+    if (m_currentSkin) {
+        std::erase(holder.m_trimmings, Ref<Component>(m_currentSkin->GetInChildren<MeshView>()));
+        std::exchange(m_currentSkin, nullptr)->Destroy();
+    }
     const bool worn = bool(entry.m_brainrotSkin);
     SetEnabled(worn);
     m_playerWingsScript->SetActive(!worn);
@@ -63,7 +66,6 @@ void BrainrotSkinComponent::AssignBrainrotSkin(const BrainrotShopData& entry) {
     m_skinAnim = m_currentSkin->GetInChildren<Animator>();
     // The costume is the body now, to the cloak and the medusa too.
     holder.m_skin = m_currentSkin;
-    std::erase(holder.m_trimmings, nullptr);
     holder.m_trimmings.emplace_back(m_currentSkin->GetInChildren<MeshView>());
     holder.SetGraphicState(holder.m_graphicObject->IsEnabled());
 }
