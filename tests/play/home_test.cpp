@@ -2,6 +2,7 @@
 #include "content/screens/play_controls.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
+#include "game/foundation/audio_manager.h"
 #include "game/foundation/data_controller.h"
 #include "game/foundation/timer.h"
 #include "game/home/cheat_popup.h"
@@ -141,6 +142,18 @@ TEST_F(HomeTest, ComingHomeRefreshesTheTileWithinItsRangeAndKeepsOneHub) {
     EXPECT_FALSE(Tile(kCourse).processBar->IsActive());
     EXPECT_FALSE(Tile(kOtherCourse).miniGameBottomBar->IsActive());
     EXPECT_EQ(Scenes::KeptRoot().FindAll<HomeUIController>(), std::vector{hub});
+}
+
+TEST_F(HomeTest, ATuneThatAModeStartsInItsLastSecondDoesNotFollowThePlayerHome) {
+    GoHome();
+    Play("enter 1");
+    Hub().LeaveMode();
+    Play("wait 3.5");
+    ASSERT_EQ(Scenes::CurrentName(), "TestCourse");
+    AudioManager& audio = *AudioManager::Instance;
+    audio.ChangeBackgroundMusic(MusicType::HideAndSeek);
+    Play("wait 3");
+    EXPECT_EQ(audio.MusicSource().LoopingClip(), audio.clips.musicSound[MusicType::Home]);
 }
 
 TEST_F(HomeTest, PlayerCountsDoubleAtThePeakHours) {

@@ -47,6 +47,10 @@ void HomeUIController::SendNotify(std::string_view text) { uiNotify->Notify(text
 void HomeUIController::OnCreate() {
     Instance = this;
     GameManager::onSceneLoaded.Listen(*this, &HomeUIController::CallHidingPlayGPanel);
+    // A mode runs on for a second after the way home has begun, and may start a tune of its own in it.
+    GameManager::onSceneLoaded.Listen(*this, [this] {
+        if (GameManager::MiniGameIndex() < 0) uiHome->PlayMusic();
+    });
     GameManager::onMiniGameLeft.Listen(*uiHome, &UIHome::MiniGameRefreshProcess);
 }
 
