@@ -16,6 +16,7 @@ void AddProgress(Parkour_UIManager& screen, Object& hud) {
     progress.m_fill = bar.fill;
     progress.m_text = bar.text;
     screen.m_progressBar = progress;
+    hud.Parent()->Get<CheatToggler>().m_progressUI = bar.root.Add<Group>();
 }
 
 ButtonEffectLogic& Perk(Object& row, const char* name, Color color, const char* icon, const char* label) {
