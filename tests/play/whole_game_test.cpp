@@ -83,8 +83,14 @@ TEST_P(RoughHandling, EveryStoredKeyDamaged) {
                                "user_base_brainrot_slot_{}", "user_locked_slot_{}", "user_tutorial_brainrot_{}"}) {
         for (int index = 0; index < kModes; ++index) keys.push_back(FormatWith(family, index));
     }
-    const StoredValue kDamage[] = {
-        -7, 2147483647, -3.5f, 3e38f, NAN, std::string("9_9;;<color=\xff"), std::string("9223372036854775807")};
+    const StoredValue kDamage[] = {-7,
+                                   2147483647,
+                                   -3.5f,
+                                   3e38f,
+                                   NAN,
+                                   std::string("9_9;;<color=\xff"),
+                                   std::string("9223372036854775807"),
+                                   std::string("-5")};
     for (const StoredValue& damage : kDamage) {
         m_game.Quit();
         for (const std::string& key : keys) m_game.saved.Set(key, damage);

@@ -8,7 +8,7 @@ namespace kv {
 namespace {
 
 constexpr std::chrono::minutes kLongestOfflineTime = std::chrono::hours(24);
-constexpr int kMostRebirths = 1'000'000;  ///< only a damaged save has more, and sums with it must not overflow
+constexpr int kLargestCount = 1'000'000;  ///< only a damaged save has more, and sums with it must not overflow
 
 int IndexInto(const IntKey& key, size_t tableSize) {
     const int index = key.Get();
@@ -46,8 +46,8 @@ void DataController::OnCreate() {
 void DataController::LoadUserValues() {
     UserMoney.Load();
     UserBonusMoney.Load();
-    UserRebirth.Hold(std::clamp(PrefData::UserRebirth.Get(), 0, kMostRebirths));
-    UserLockTime.Load();
+    UserRebirth.Hold(std::clamp(PrefData::UserRebirth.Get(), 0, kLargestCount));
+    UserLockTime.Hold(std::min(PrefData::UserLookTime.Get(), kLargestCount));
     UserSkinList.Load();
     UserBrainrotSkinList.Load();
     UserCurSkin.Hold(IndexInto(PrefData::UserCurSkin, shopData.shopItemData.size()));

@@ -83,7 +83,10 @@ Brainrot_Rarity BaseSlot::GetBrainRotRarity() const {
     return _brainrot ? _brainrot->brainrotRarity : Brainrot_Rarity::Common;
 }
 
-int64_t BaseSlot::Income() const { return int64_t(DataController::UserBonusMoney.Get() * float(_profit)); }
+int64_t BaseSlot::Income() const {
+    constexpr float kMostIncome = 1e12f;  // a second; a damaged multiplier must not overflow the plate
+    return int64_t(std::clamp(DataController::UserBonusMoney.Get() * float(_profit), 0.0f, kMostIncome));
+}
 
 void BaseSlot::OnFrame() {
     if (!isUpdating) return;

@@ -150,7 +150,7 @@ void Player::Player_UnlockDoor() {
 
 void Player::CollectMoney(int64_t money) {
     const int64_t cash = DataController::UserMoney.Get();
-    DataController::UserMoney.Set(cash + std::min(money, INT64_MAX - cash));
+    DataController::UserMoney.Set(cash + std::min(money, INT64_MAX - std::max<int64_t>(cash, 0)));
     Hud().DisplayMoney(money, true);
 }
 
