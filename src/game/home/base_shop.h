@@ -75,9 +75,10 @@ public:
     virtual int GetCurrentSkin() const { return 0; }
     /// Makes the cell of an item.
     virtual BaseShopItemButton& AssignItem(int index, const BaseShopData& data);
-    virtual bool NotCurrentlySelected(int /*id*/) const { return true; }
+    bool NotCurrentlySelected(int id) const { return id != GetCurrentSkin(); }
     virtual void PreviewSkin(int id, ShopItemType itemType, Sprite sprite, bool isBought, float scale);
-    virtual void UnlockSkin(int itemID) = 0;
+    /// The ad counter has already stored the skin and put it on.
+    void UnlockSkin(int /*itemID*/) { BuySkinSuccess(); }
     virtual void AssignSkin(int itemID) = 0;
 
     void BuySkin();

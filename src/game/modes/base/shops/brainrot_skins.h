@@ -24,9 +24,6 @@ public:
 
     void InitList() override;
     int GetCurrentSkin() const override;
-    bool NotCurrentlySelected(int id) const override { return id != GetCurrentSkin(); }
-    /// The ad counter has already stored the costume and put it on.
-    void UnlockSkin(int) override { BuySkinSuccess(); }
     void AssignSkin(int itemID) override;
 
 private:
