@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "game/characters/shield_component.h"
 #include "game/foundation/data_controller.h"
 #include "game/modes/slap_course/slap_course_manager.h"
@@ -157,15 +158,44 @@ TEST_F(SlapCourse, APlateSellsItsGloveOnlyForAWholeAdAndTakesItsTwinAway) {
     EXPECT_EQ(Play("get user_glove_1\nget user_glove_23\nget user_cur_glove"), "1\nabsent\n1\n");
 }
 
-TEST_F(SlapCourse, ThePlatesRestWhileTheBuyPopupSellsAGlove) {
+TEST_F(SlapCourse, ATappedShelfOpensTheBuyPopupAndThePlatesRestWhileItIsUp) {
     Play("enter 9\nwait 1");
     const auto& shelves = ShelfManager::Instance->m_shelves;
-    SlapHud::Instance->SetBuy(*shelves[3]);
+    const GloveShelf& offered = *shelves[3];
+    const auto tapShelf = [&] {
+        const Vec3 pixel = Camera::Main()->WorldToScreen(offered.Position() + kUp * 1.4f);
+        ASSERT_GT(pixel.z, 0);
+        m_game.hands.Swipe({pixel.x, pixel.y}, {pixel.x, pixel.y});
+        m_game.Wait(0.1f);
+    };
+    ArenaTest::Player().Teleport(offered.Self().GetInChildren<GloveSelectorPlate>().Position() +
+                                 offered.Self().Forward() * 3.0f);
+    Play("wait 1");
+    tapShelf();
+    ASSERT_TRUE(SlapHud::Instance->IsAdPopupOn());
+    EXPECT_TRUE(Contains(Play("wait 1\nui"), "Extended Slap"));
+
     StepOnPlate(*shelves[1]);
     Play("wait 1\ntap BuyGlove\nwait 5");
     EXPECT_FALSE(shelves[1]->IsUnlocked());
+    EXPECT_TRUE(offered.IsUnlocked());
     EXPECT_EQ(Worn(), "Extended");
     EXPECT_FALSE(SlapHud::Instance->IsAdPopupOn());
+}
+
+TEST_F(SlapCourse, APowerThatSeeksARivalFindsTheBots) {
+    Play("enter 9\nwait 3");
+    ArenaTest::Wear("Swapper");
+    AIRespawn& bot = *First<EasyParkourSlap_AIManager>().m_aiList.front();
+    const Vec3 here = ArenaTest::Player().Position();
+    bot.SetCharacterPosition(here + ArenaTest::Player().Self().Right() * 4.0f);
+    Play("wait 0.1");
+    ASSERT_TRUE(m_game.WaitUntil(3, [] { return ArenaTest::Player().IsGrounded(); }));
+    const Vec3 there = bot.Position();
+    Play("tap Attack\nwait 0.1");
+    // The slap that goes with the power lands on the bot in its new place.
+    EXPECT_LT(Distance(ArenaTest::Player().Position(), there), 1.5f);
+    EXPECT_GT(Distance(ArenaTest::Player().Position(), here), 3);
 }
 
 TEST_F(SlapCourse, AttackAlsoFiresThePowerAndAShieldOutlastsTheDiamond) {

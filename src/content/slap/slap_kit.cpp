@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/ui/world_label.h"
+#include "game/foundation/button_collider.h"
 #include "game/foundation/data_controller.h"
 #include "game/foundation/tags.h"
 
@@ -82,8 +83,10 @@ GloveShelf& AddShelf(Object& parent, const Pose& place) {
     Object& root = parent.AddChild("Shelf");
     root.SetPose(place.position, place.rotation);
     root.Add<MeshView>(kPlinth);
-    root.Add<CylinderCollider>(0.75f, 0.84f, kUp * 0.42f);
+    // As tall as the glove on show, so that a tap on either opens the offer.
+    root.Add<CylinderCollider>(0.75f, 2.1f, kUp * 1.05f);
     auto& shelf = root.Add<GloveShelf>();
+    root.Add<ButtonCollider>().onClick.Listen(shelf, &GloveShelf::OfferInPopup);
     shelf.stick = AddMesh(root, kStick).Self();
     Object& display = root.AddChild("Display", kUp * 1.2f);
     shelf.outlinable = display.Add<Outline>(kClear);

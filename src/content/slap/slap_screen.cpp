@@ -15,7 +15,8 @@ BuyPopup& AddBuyPopup(Object& popups) {
     auto [popup, body] = Popup<BuyPopup>(popups, "BuyPopup", {.title = "NEW GLOVE", .size = {540, 420}});
     Rays(body, At(kTop, {0, 50}, {250, 250}));
     AddIcon(body, At(kTop, {0, -5}, {140, 140}), "back_hand", kGold);
-    AddLabel(body, "Offer", Across(kTop, -160, 44), "Keep this glove for good!", {.size = 34});
+    popup.m_gloveName = AddLabel(body, "Glove", Across(kTop, -150, 44), "", {.size = 38, .color = kGold});
+    AddLabel(body, "Offer", Across(kTop, -200, 36), "Keep this glove for good!", {.size = 30});
     popup.buttonBuy = Button(body, "BuyGlove", At(kBottom, {}, {280, 84}),
                              {.color = kOrange, .icon = "back_hand", .label = "GET IT", .ad = true});
     return popup;

@@ -70,6 +70,7 @@ void BuyPopup::OnCreate() {
 
 void BuyPopup::SetBuy(GloveShelf& shelf) {
     m_currentShelf = shelf;
+    if (m_gloveName) m_gloveName->SetText(shelf.m_ability->m_abilityName + " Slap");
     Show();
 }
 

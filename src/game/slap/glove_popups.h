@@ -36,6 +36,7 @@ private:
 class BuyPopup : public BasePopup {
 public:
     Ref<ButtonEffectLogic> buttonBuy;
+    Ref<ui::Label> m_gloveName;  ///< optional
 
     void SetBuy(GloveShelf& shelf);
     void BuyGlove();

@@ -64,10 +64,18 @@ void GloveShelf::SetUnlockState(bool unlocked) {
     Self().SetActive(!unlocked);
 }
 
+bool GloveShelf::IsOnOffer() const {
+    return !m_unlocked && m_ability->m_adUnlock && !(SlapHud::Instance && SlapHud::Instance->IsAdPopupOn());
+}
+
 void GloveShelf::AttemptAssignData(SlapAction& player) {
-    if (m_unlocked || !m_ability->m_adUnlock || (SlapHud::Instance && SlapHud::Instance->IsAdPopupOn())) return;
+    if (!IsOnOffer()) return;
     m_player = player;
     AdsAdapter::Instance->ShowRewardedVideo(AdPlacement::rw_buy_glove_in_game, {*this, &GloveShelf::OnAdWatched});
+}
+
+void GloveShelf::OfferInPopup() {
+    if (IsOnOffer() && SlapHud::Instance) SlapHud::Instance->SetBuy(*this);
 }
 
 void GloveShelf::OnAdWatched() {

@@ -38,12 +38,15 @@ public:
 
     /// The player has stepped on the plate: offers the glove for a rewarded ad.
     void AttemptAssignData(SlapAction& player);
+    /// The shelf has been tapped: offers the glove in the screen's buy popup, on the same terms as the plate.
+    void OfferInPopup();
     /// Stores the glove as owned and current, and puts it on the player.
     void UnlockGlove(bool isFromHideSameShelf);
     /// Puts a copy of the glove on any character that does not wear it already, owned or not.
     void AssignDataToPlayer(SlapAction& wearer) const;
 
 private:
+    bool IsOnOffer() const;
     void OnAdWatched();
 
     int m_abilityIndex = 0;

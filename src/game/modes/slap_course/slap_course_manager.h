@@ -14,9 +14,7 @@ public:
 
     std::vector<Ref<GloveShelf>> m_shelves;  ///< the bots' gloves come from these
 
-    void OnCreate() override {
-        if (ClaimInstance(m_instance)) PlainCourse_AIManager::OnCreate();
-    }
+    void OnCreate() override;
     void OnStart() override;
 };
 
