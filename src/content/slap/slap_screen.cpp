@@ -14,7 +14,7 @@ namespace {
 BuyPopup& AddBuyPopup(Object& popups) {
     auto [popup, body] = Popup<BuyPopup>(popups, "BuyPopup", {.title = "NEW GLOVE", .size = {540, 420}});
     Rays(body, At(kTop, {0, 50}, {250, 250}));
-    AddIcon(body, At(kTop, {0, -5}, {140, 140}), "back_hand", kGold);
+    popup.m_gloveIcon = AddPicture(body, "Picture", At(kTop, {0, 5}, {160, 160}));
     popup.m_gloveName = AddLabel(body, "Glove", Across(kTop, -150, 44), "", {.size = 38, .color = kGold});
     AddLabel(body, "Offer", Across(kTop, -200, 36), "Keep this glove for good!", {.size = 30});
     popup.buttonBuy = Button(body, "BuyGlove", At(kBottom, {}, {280, 84}),

@@ -70,7 +70,10 @@ void BuyPopup::OnCreate() {
 
 void BuyPopup::SetBuy(GloveShelf& shelf) {
     m_currentShelf = shelf;
-    if (m_gloveName) m_gloveName->SetText(shelf.m_ability->m_abilityName + " Slap");
+    const std::string& name = shelf.m_ability->m_abilityName;
+    if (m_gloveName) m_gloveName->SetText(name + " Slap");
+    const auto record = std::ranges::find(Gloves(), name, &GloveShopData::name);
+    if (m_gloveIcon && record != Gloves().end()) m_gloveIcon->m_sprite = record->m_shopIcon;
     Show();
 }
 

@@ -36,7 +36,8 @@ private:
 class BuyPopup : public BasePopup {
 public:
     Ref<ButtonEffectLogic> buttonBuy;
-    Ref<ui::Label> m_gloveName;  ///< optional
+    Ref<ui::Label> m_gloveName;    ///< optional
+    Ref<ui::Picture> m_gloveIcon;  ///< optional
 
     void SetBuy(GloveShelf& shelf);
     void BuyGlove();
