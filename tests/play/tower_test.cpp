@@ -10,6 +10,8 @@
 #include "game/modes/tower/rope.h"
 #include "game/modes/tower/switches.h"
 #include "game/modes/tower/tower_manager.h"
+#include "game/slap/glove_shelf.h"
+#include "game/slap/slap_action.h"
 #include "support/bot_watch.h"
 #include "support/play_test.h"
 
@@ -123,6 +125,25 @@ TEST_F(TowerTest, AReturningBotGoesBackToAWaypointItHasBeenAt) {
     bot.Get<FallDeath_RespawnAddon>().SetEnabled(false);
     Play("wait 5.1");
     EXPECT_NE(bot.CurrentWaypoint(), &unreachable);
+}
+
+TEST_F(TowerTest, TheAttackButtonSlapsWithAPlainGloveAndOnlyFiresAPower) {
+    Enter(kKelvaro);
+    SendBotsAway();
+    PlayerSlapAction& action = *PlayerSlapAction::m_instance;
+    for (const auto& [glove, slaps] : {std::pair{"Classic", true}, {"Gravity", false}}) {
+        SCOPED_TRACE(glove);
+        for (const Ref<GloveShelf>& shelf : ShelfManager::Instance->m_shelves) {
+            if (shelf->m_ability->m_abilityName == glove) shelf->AssignDataToPlayer(action);
+        }
+        Play("wait 3");
+        ASSERT_EQ(action.m_currentGA->m_abilityName, glove);
+        const bool hadPower = action.CanAbility() && action.m_currentGA->m_cooldown > 0;
+        Play("tap Attack\n wait 0.1");
+        EXPECT_EQ(!action.m_canHit, slaps);
+        EXPECT_EQ(hadPower && !action.CanAbility(), !slaps) << "the power went off";
+        Play("wait 1");  // a glove put on in mid-swing would set the time until the next one
+    }
 }
 
 /// Each hazard is tried on the player and on a bot, set down where it acts.
