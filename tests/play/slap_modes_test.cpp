@@ -183,21 +183,6 @@ TEST_F(SlapCourse, ATappedShelfOpensTheBuyPopupAndThePlatesRestWhileItIsUp) {
     EXPECT_FALSE(SlapHud::Instance->IsAdPopupOn());
 }
 
-TEST_F(SlapCourse, APowerThatSeeksARivalFindsTheBots) {
-    Play("enter 9\nwait 3");
-    ArenaTest::Wear("Swapper");
-    AIRespawn& bot = *First<EasyParkourSlap_AIManager>().m_aiList.front();
-    const Vec3 here = ArenaTest::Player().Position();
-    bot.SetCharacterPosition(here + ArenaTest::Player().Self().Right() * 4.0f);
-    Play("wait 0.1");
-    ASSERT_TRUE(m_game.WaitUntil(3, [] { return ArenaTest::Player().IsGrounded(); }));
-    const Vec3 there = bot.Position();
-    Play("tap Attack\nwait 0.1");
-    // The slap that goes with the power lands on the bot in its new place.
-    EXPECT_LT(Distance(ArenaTest::Player().Position(), there), 1.5f);
-    EXPECT_GT(Distance(ArenaTest::Player().Position(), here), 3);
-}
-
 TEST_F(SlapCourse, AttackAlsoFiresThePowerAndAShieldOutlastsTheDiamond) {
     Play("enter 9\nwait 1");
     ArenaTest::Wear("Diamond");

@@ -2,16 +2,8 @@
 
 #include "game/slap/glove_shelf.h"
 #include "game/slap/slap_action.h"
-#include "game/slap/slap_roster.h"
 
 namespace kv {
-
-// The gloves' powers find their targets among everyone on the course.
-void EasyParkourSlap_AIManager::OnCreate() {
-    if (!ClaimInstance(m_instance)) return;
-    PlainCourse_AIManager::OnCreate();
-    SlapRoster::Enrol(*this, m_aiList, m_player);
-}
 
 void EasyParkourSlap_AIManager::OnStart() {
     PlainCourse_AIManager::OnStart();

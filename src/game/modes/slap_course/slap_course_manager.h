@@ -7,14 +7,17 @@ namespace kv {
 
 class GloveShelf;
 
-/// A plain course on which everyone wears a glove.
+/// A plain course on which everyone wears a glove. It names nobody to the slap roster, so the powers that seek out
+/// rivals (the swapper, the magnet, the slams) find no one here: on a course a glove is for shoving.
 class EasyParkourSlap_AIManager : public PlainCourse_AIManager {
 public:
     static inline Ref<EasyParkourSlap_AIManager> m_instance;
 
     std::vector<Ref<GloveShelf>> m_shelves;  ///< the bots' gloves come from these
 
-    void OnCreate() override;
+    void OnCreate() override {
+        if (ClaimInstance(m_instance)) PlainCourse_AIManager::OnCreate();
+    }
     void OnStart() override;
 };
 
