@@ -3,6 +3,7 @@
 #include "content/tables/weapon_table.h"
 #include "engine/render/mesh_view.h"
 #include "engine/ui/world_label.h"
+#include "game/characters/wing_script.h"
 #include "game/courses/skin_zone.h"
 #include "game/modes/base/shops/ad_zones.h"
 #include "game/modes/base/shops/brainrot_skins.h"
@@ -62,6 +63,34 @@ TEST_F(BaseShopsTest, AZoneCountsAdsTogetherWithTheStoreAndStartsAgainOnTheNextV
     EXPECT_TRUE(Zone(kCarpet).Self().IsActive());
     EXPECT_EQ(Zone(kCarpet).m_adAmountText->Text(), "0 / 3");
     EXPECT_EQ(Zone(kMedusa).m_adAmountText->Text(), "1 / 3");
+}
+
+TEST_F(BaseShopsTest, ASkinZoneGivesAndDressesItsSkinAndStaysAwayOnceItIsOwned) {
+    EnterQuietly();
+    const std::vector<Ref<SkinAdZone>> zones = All<SkinAdZone>();
+    ASSERT_EQ(zones.size(), 2u);
+    SkinAdZone& winged = zones[0]->m_wings->Self().IsActive() ? *zones[0] : *zones[1];
+    SkinAdZone& plain = &winged == zones[0].Get() ? *zones[1] : *zones[0];
+    ASSERT_TRUE(winged.m_wings->Self().IsActive());
+    EXPECT_FALSE(plain.m_wings->Self().IsActive());
+    EXPECT_NE(winged.ItemId(), plain.ItemId());
+    EXPECT_EQ(winged.m_adAmountText->Text(), "0 / 3");
+
+    StandIn(winged);
+    EXPECT_EQ(winged.m_adAmountText->Text(), "1 / 3");
+    StandIn(winged);
+    StandIn(winged);
+    EXPECT_FALSE(winged.Self().IsActive());
+    EXPECT_EQ(Play("get user_cur_skin"), std::to_string(winged.ItemId()) + "\n");
+
+    const int plainId = plain.ItemId();
+    Play("home\n enter 0\n wait 1");
+    for (const Ref<SkinAdZone>& zone : All<SkinAdZone>()) {
+        EXPECT_EQ(zone->Self().IsActive(), zone->ItemId() == plainId) << zone->ItemId();
+        if (zone->ItemId() == plainId) {
+            EXPECT_EQ(zone->m_adAmountText->Text(), "0 / 2");
+        }
+    }
 }
 
 TEST_F(BaseShopsTest, TheDisplayRotatesWithOneSlapperAtMostAndDropsWhatIsBought) {
