@@ -8,6 +8,7 @@
 #include "game/modes/base/shops/ad_zones.h"
 #include "game/modes/base/shops/brainrot_skins.h"
 #include "game/modes/base/shops/lucky_block.h"
+#include "game/modes/base/shops/weapon_shop.h"
 #include "game/weapons/character_debuff.h"
 #include "game/weapons/character_info_holder.h"
 #include "game/weapons/weapon_controller.h"
@@ -63,6 +64,31 @@ TEST_F(BaseShopsTest, AZoneCountsAdsTogetherWithTheStoreAndStartsAgainOnTheNextV
     EXPECT_TRUE(Zone(kCarpet).Self().IsActive());
     EXPECT_EQ(Zone(kCarpet).m_adAmountText->Text(), "0 / 3");
     EXPECT_EQ(Zone(kMedusa).m_adAmountText->Text(), "1 / 3");
+}
+
+TEST_F(BaseShopsTest, AWeaponThatLeavesTheBagIsOfferedAgainFromNoAds) {
+    EnterQuietly();
+    Play("tap Shop\n wait 0.6\n tap Tools\n wait 0.1\n tap BuyPan\n wait 5");
+    ASSERT_TRUE(Hero().HasWeapon(kPan));
+    WeaponItemPanel* panel = nullptr;
+    for (const Ref<WeaponItemPanel>& row : All<WeaponItemPanel>()) {
+        if (row->ItemName() == kPan) panel = row.Get();
+    }
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->m_adText->Text(), "1 / 1");
+    EXPECT_TRUE(panel->m_boughtButton->IsActive());
+    EXPECT_FALSE(Hands::CanReach("BuyPan"));
+
+    WeaponController& hand = *Hero().m_weaponController;
+    for (const Ref<BaseWeapon>& weapon : std::vector(hand.Inventory())) {
+        if (weapon->m_weaponName == kPan) hand.RemoveWeapon(*weapon);
+    }
+    EXPECT_EQ(panel->m_adText->Text(), "0 / 1");
+    EXPECT_FALSE(panel->m_boughtButton->IsActive());
+    ASSERT_TRUE(Hands::CanReach("BuyPan"));
+    Play("tap BuyPan\n wait 5");
+    EXPECT_TRUE(Hero().HasWeapon(kPan));
+    EXPECT_EQ(panel->m_adText->Text(), "1 / 1");
 }
 
 TEST_F(BaseShopsTest, ASkinZoneGivesAndDressesItsSkinAndStaysAwayOnceItIsOwned) {
