@@ -3,10 +3,12 @@
 #include "content/tables/weapon_table.h"
 #include "engine/render/mesh_view.h"
 #include "engine/ui/world_label.h"
+#include "game/characters/wing_script.h"
 #include "game/courses/skin_zone.h"
 #include "game/modes/base/shops/ad_zones.h"
 #include "game/modes/base/shops/brainrot_skins.h"
 #include "game/modes/base/shops/lucky_block.h"
+#include "game/modes/base/shops/weapon_shop.h"
 #include "game/weapons/character_debuff.h"
 #include "game/weapons/character_info_holder.h"
 #include "game/weapons/weapon_controller.h"
@@ -62,6 +64,59 @@ TEST_F(BaseShopsTest, AZoneCountsAdsTogetherWithTheStoreAndStartsAgainOnTheNextV
     EXPECT_TRUE(Zone(kCarpet).Self().IsActive());
     EXPECT_EQ(Zone(kCarpet).m_adAmountText->Text(), "0 / 3");
     EXPECT_EQ(Zone(kMedusa).m_adAmountText->Text(), "1 / 3");
+}
+
+TEST_F(BaseShopsTest, AWeaponThatLeavesTheBagIsOfferedAgainFromNoAds) {
+    EnterQuietly();
+    Play("tap Shop\n wait 0.6\n tap Tools\n wait 0.1\n tap BuyPan\n wait 5");
+    ASSERT_TRUE(Hero().HasWeapon(kPan));
+    WeaponItemPanel* panel = nullptr;
+    for (const Ref<WeaponItemPanel>& row : All<WeaponItemPanel>()) {
+        if (row->ItemName() == kPan) panel = row.Get();
+    }
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->m_adText->Text(), "1 / 1");
+    EXPECT_TRUE(panel->m_boughtButton->IsActive());
+    EXPECT_FALSE(Hands::CanReach("BuyPan"));
+
+    WeaponController& hand = *Hero().m_weaponController;
+    for (const Ref<BaseWeapon>& weapon : std::vector(hand.Inventory())) {
+        if (weapon->m_weaponName == kPan) hand.RemoveWeapon(*weapon);
+    }
+    EXPECT_EQ(panel->m_adText->Text(), "0 / 1");
+    EXPECT_FALSE(panel->m_boughtButton->IsActive());
+    ASSERT_TRUE(Hands::CanReach("BuyPan"));
+    Play("tap BuyPan\n wait 5");
+    EXPECT_TRUE(Hero().HasWeapon(kPan));
+    EXPECT_EQ(panel->m_adText->Text(), "1 / 1");
+}
+
+TEST_F(BaseShopsTest, ASkinZoneGivesAndDressesItsSkinAndStaysAwayOnceItIsOwned) {
+    EnterQuietly();
+    const std::vector<Ref<SkinAdZone>> zones = All<SkinAdZone>();
+    ASSERT_EQ(zones.size(), 2u);
+    SkinAdZone& winged = zones[0]->m_wings->Self().IsActive() ? *zones[0] : *zones[1];
+    SkinAdZone& plain = &winged == zones[0].Get() ? *zones[1] : *zones[0];
+    ASSERT_TRUE(winged.m_wings->Self().IsActive());
+    EXPECT_FALSE(plain.m_wings->Self().IsActive());
+    EXPECT_NE(winged.ItemId(), plain.ItemId());
+    EXPECT_EQ(winged.m_adAmountText->Text(), "0 / 3");
+
+    StandIn(winged);
+    EXPECT_EQ(winged.m_adAmountText->Text(), "1 / 3");
+    StandIn(winged);
+    StandIn(winged);
+    EXPECT_FALSE(winged.Self().IsActive());
+    EXPECT_EQ(Play("get user_cur_skin"), std::to_string(winged.ItemId()) + "\n");
+
+    const int plainId = plain.ItemId();
+    Play("home\n enter 0\n wait 1");
+    for (const Ref<SkinAdZone>& zone : All<SkinAdZone>()) {
+        EXPECT_EQ(zone->Self().IsActive(), zone->ItemId() == plainId) << zone->ItemId();
+        if (zone->ItemId() == plainId) {
+            EXPECT_EQ(zone->m_adAmountText->Text(), "0 / 2");
+        }
+    }
 }
 
 TEST_F(BaseShopsTest, TheDisplayRotatesWithOneSlapperAtMostAndDropsWhatIsBought) {

@@ -91,6 +91,13 @@ TEST_P(Towers, ALongFallOffersTheWayBackAndOtherwiseLeavesThePlayerWhereItLanded
     Play("wait 1");
     EXPECT_EQ(State(), GameRunState::RUNNING);
     const Vec3 landed = m_game.Player()->Position();
+    // Older saves hold these names: the climb's carry no game id.
+    const std::string saved = GetParam() == kClimb ? "" : Format("user_map_{}_", GetParam());
+    EXPECT_EQ(Play(Format("get {}tower_fell", GetParam() == kClimb ? "" : saved)), "1\n");
+    for (const int axis : {0, 1, 2}) {
+        const std::string key = Format("{}last_tower_{}", saved.empty() ? "user_" : saved, "xyz"[axis]);
+        EXPECT_NEAR(std::stof(Play("get " + key)), landed[axis], 0.5f) << key;
+    }
 
     // The spot serves the one start that follows the fall.
     Play("restart");

@@ -1,7 +1,9 @@
 #include "content/base/offer_stands.h"
 
+#include "content/art/character_model.h"
 #include "content/art/effects.h"
 #include "content/art/palette.h"
+#include "content/art/skins.h"
 #include "content/tables/weapon_table.h"
 #include "engine/core/format.h"
 #include "engine/render/flat_views.h"
@@ -9,6 +11,7 @@
 #include "engine/render/mesh_view.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/world_label.h"
+#include "game/characters/wing_script.h"
 #include "game/modes/base/shops/ad_zones.h"
 #include "game/modes/base/shops/lucky_block.h"
 
@@ -29,6 +32,13 @@ ui::WorldLabel& AddCaption(Object& parent, float height, std::string text, float
         ui::AddWorldLabel(parent, kUp * height, std::move(text), {.size = size, .color = color, .outline = 0.13f});
     label.m_range = kLabelRange;
     return label;
+}
+
+MeshPtr ZonePadMesh() {
+    MeshBuilder b;
+    b.Cylinder(1.15f, 0.12f, kPurple).Bevel(0.04f).At(kUp * 0.06f);
+    b.Cylinder(0.85f, 0.14f, kLilac).At(kUp * 0.07f).Glow(0.5f);
+    return b.Build();
 }
 
 ArcRing& AddRing(Object& parent, float radius) {
@@ -52,12 +62,7 @@ MeshPtr LuckyBlockMesh() {
 }  // namespace
 
 WeaponAdZone& AddWeaponAdZone(Object& parent, const char* weapon, const Pose& pose) {
-    static const MeshPtr pad = [] {
-        MeshBuilder b;
-        b.Cylinder(1.15f, 0.12f, kPurple).Bevel(0.04f).At(kUp * 0.06f);
-        b.Cylinder(0.85f, 0.14f, kLilac).At(kUp * 0.07f).Glow(0.5f);
-        return b.Build();
-    }();
+    static const MeshPtr pad = ZonePadMesh();
     const WeaponRow& row = WeaponNamed(weapon);
     Object& root = parent.AddChild(Format("{} zone", weapon), pose.position, pose.rotation);
     root.Add<MeshView>(pad);
@@ -73,6 +78,27 @@ WeaponAdZone& AddWeaponAdZone(Object& parent, const char* weapon, const Pose& po
     AddParticles(root, effects::Aura(kLilac, 0.9f));
 
     AddCaption(root, 3.4f, row.title, 0.44f);
+    AddCaption(root, 2.98f, "WATCH AD", 0.3f, kLilac);
+    zone.m_adAmountText = AddCaption(root, 2.6f, "", 0.4f, kYellow);
+    return zone;
+}
+
+SkinAdZone& AddSkinAdZone(Object& parent, int skinId, const Pose& pose) {
+    static const MeshPtr pad = ZonePadMesh();
+    Object& root = parent.AddChild(Format("Skin {} zone", skinId), pose.position, pose.rotation);
+    root.Add<MeshView>(pad);
+    auto& zone = root.Add<SkinAdZone>();
+    zone.m_id = skinId;
+    zone.missionFill = AddRing(root, 1.5f);
+
+    Object& turntable = root.AddChild("Turntable", kUp * 0.16f);
+    const CharacterModel model = AddCharacterModel(turntable, skinId);
+    zone.m_skinnedMesh = model.body;
+    zone.m_wings = model.wings;
+    Spin(turntable, 6);
+    AddParticles(root, effects::Aura(kGold, 0.9f));
+
+    AddCaption(root, 3.4f, Skins()[size_t(skinId)].name, 0.44f);
     AddCaption(root, 2.98f, "WATCH AD", 0.3f, kLilac);
     zone.m_adAmountText = AddCaption(root, 2.6f, "", 0.4f, kYellow);
     return zone;

@@ -9,10 +9,13 @@ namespace kv {
 
 class CharacterDetector;
 class Reward_LuckyBlock;
+class SkinAdZone;
 class WeaponAdZone;
 
 /// The weapon turns above a ring.
 WeaponAdZone& AddWeaponAdZone(Object& parent, const char* weapon, const Pose& pose = {});
+/// The skin turns above a ring.
+SkinAdZone& AddSkinAdZone(Object& parent, int skinId, const Pose& pose = {});
 /// Inactive.
 Reward_LuckyBlock& AddLuckyBlock(Object& parent);
 

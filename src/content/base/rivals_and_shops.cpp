@@ -1,6 +1,7 @@
 #include "content/base/rivals_and_shops.h"
 
 #include "content/art/palette.h"
+#include "content/art/skins.h"
 #include "content/base/creatures.h"
 #include "content/base/offer_stands.h"
 #include "content/base/rival_mind.h"
@@ -107,6 +108,14 @@ void AddOffers(Object& scene, const BaseCast& cast) {
     Object& offers = scene.AddChild("Offers");
     AddWeaponAdZone(offers, kCarpet, cast.spots.adZones[2]);
     AddWeaponAdZone(offers, kMedusa, cast.spots.adZones[3]);
+    // One skin with wings and one without, the dearest of each.
+    for (const bool winged : {true, false}) {
+        int dearest = 0;
+        for (int id = 1; id < int(Skins().size()); ++id) {
+            if ((Skins()[size_t(id)].wings != nullptr) == winged) dearest = id;
+        }
+        AddSkinAdZone(offers, dearest, cast.spots.adZones[winged ? 0 : 1]);
+    }
 
     auto& display = offers.Add<WeaponAdCycler>();
     display.m_slots = AddPlaces(offers, cast.spots.weaponDisplay);

@@ -38,7 +38,9 @@ void Tower_AIManager::ResetHeight() {
     if (!fell || m_currentCheckpointIndx == 0 || y >= m_checkpointList[m_currentCheckpointIndx]->Position().y) return;
     m_lastFallY = y;
     SetFallen(true);
-    SaveLastGround();
+    // Where it landed. The last grounded position is still the ledge it fell from, which would hand a player who
+    // quits now the way back for nothing.
+    SaveSpot(m_player->Position());
     ShowPopup();
 }
 

@@ -52,6 +52,8 @@ void SkinAdZone::AssignSkin(int id) {
     DataController::Instance->AddSkin(*this);
     PlayerDataSetter::AssignModel(m_skinnedMesh, id);
     PlayerDataSetter::AssignWings(m_wings, id);
+    // The counts start afresh with every launch, so only the stored list knows that this one was won before.
+    if (DataController::IsSkinOwned(id)) Unlocked();
 }
 
 void SkinAdZoneManager::OnStart() {

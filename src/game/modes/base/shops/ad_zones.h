@@ -49,17 +49,19 @@ private:
     bool m_isBought = false;
 };
 
-/// Gives the player a character skin.
+/// Gives the player a character skin. It offers the skin it is given when the scene is made, and stays away once
+/// the player owns that skin.
 class SkinAdZone : public BaseAdZone {
 public:
     Ref<JointedMeshView> m_skinnedMesh;
     Ref<WingScript> m_wings;
+    int m_id = 0;
 
     int ItemId() const override { return m_id; }
     void AssignSkin(int id);
 
 private:
-    int m_id = 0;
+    void OnCreate() override { AssignSkin(m_id); }
 };
 
 /// Puts a different skin that the player lacks on each pad, for as long as there are any.

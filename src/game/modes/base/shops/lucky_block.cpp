@@ -24,12 +24,9 @@ constexpr int kFirstDecoy = 20;
 constexpr int kFlickers = 9;
 constexpr float kShrunk = 0.1f;
 
-struct Draw {
-    int id;
-    Brainrot_Mutation mutation = Brainrot_Mutation::Default;
-};
+}  // namespace
 
-Draw DrawPrize(int kinds) {
+LuckyDraw Reward_LuckyBlock::DrawPrize(int kinds) {
     int& cheapInARow = LuckBlockSpawner::randomCount;
     const int id = Random().Int(0, std::min(cheapInARow + kPrizeKinds, kinds));
     if (id >= kCheapKinds) {
@@ -42,11 +39,9 @@ Draw DrawPrize(int kinds) {
     return {id, luck < 0.9f ? Brainrot_Mutation::Gold : Brainrot_Mutation::Diamond};
 }
 
-Draw DrawDecoy(int kinds) {
+LuckyDraw Reward_LuckyBlock::DrawDecoy(int kinds) {
     return {Random().Int(std::min(kFirstDecoy, kinds - 1), kinds), Brainrot_Mutation(Random().Int(1, 3))};
 }
-
-}  // namespace
 
 void Reward_LuckyBlock::ResetBlock() {
     _isLocked = true;
@@ -84,7 +79,7 @@ void Reward_LuckyBlock::Unlocked(Ref<BaseManager> owner) {
 
 BaseBrainrot& Reward_LuckyBlock::RandomBrainrot(bool isRandom) {
     const int kinds = int(DataController::Instance->brainrotData.brainrots.size());
-    const Draw draw = isRandom ? DrawPrize(kinds) : DrawDecoy(kinds);
+    const LuckyDraw draw = isRandom ? DrawPrize(kinds) : DrawDecoy(kinds);
     BaseBrainrot& brainrot = GamePool::Instance->GetBaseBrainrot(draw.id);
     brainrot.Self().SetPosition(Position());
     brainrot.ChangeMutation(draw.mutation);

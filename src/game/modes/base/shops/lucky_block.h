@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/character/character_detector.h"
+#include "game/foundation/enums.h"
 
 namespace kv {
 
@@ -8,6 +9,11 @@ class ArcRing;
 class BaseBrainrot;
 class BaseManager;
 class Particles;
+
+struct LuckyDraw {
+    int id;
+    Brainrot_Mutation mutation = Brainrot_Mutation::Default;
+};
 
 /// A block that an ad opens. It flickers between a prize and a far finer decoy; then the prize walks home for free.
 class Reward_LuckyBlock : public CharacterDetector {
@@ -19,6 +25,10 @@ public:
     std::function<float(float)> m_curve;  ///< seconds that a flicker takes, from 0.1 (the first) to 0.9 (the last)
 
     void ResetBlock();
+    /// Out of `kinds` brainrots. Mostly cheap, and each cheap prize in a row widens the next draw by one.
+    static LuckyDraw DrawPrize(int kinds);
+    /// Always a fine one, gold or diamond.
+    static LuckyDraw DrawDecoy(int kinds);
 
 private:
     void ProcessEnterAction(CharacterActor& actor) override;
