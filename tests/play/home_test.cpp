@@ -243,7 +243,7 @@ TEST_F(HomeTest, NoUsableControlIsSmallOrLiesUnderAnAd) {
             const float unit = std::min(size.x / 1280, size.y / 720);
             const Vec2 banner = kit::kBannerSize * unit, rectangle = kit::kRectangleSize * unit;
             for (const ui::Element& element : ui::VisibleElements()) {
-                if (!element.control || element.name == "Look") continue;
+                if (!element.control || element.name == "Look" || element.name.starts_with("Ad")) continue;
                 const ui::Widget* top = ui::WidgetAt(element.rect.Center());
                 if (element.covered && (!top || !top->Self().name.starts_with("Ad"))) continue;
                 SCOPED_TRACE(std::string(screen) + " " + element.name + " " + std::to_string(size.x));

@@ -119,7 +119,13 @@ const AdRequest* LocalAds::Visible(AdFormat format) const {
 }
 
 void LocalAds::Click(AdFormat format) {
-    if (const Placeholder* ad = OnScreen(format)) Tell(ad->listener.onClicked);
+    const Placeholder* ad = OnScreen(format);
+    if (!ad) return;
+    Tell(ad->listener.onClicked);
+    if (IsFullScreen(format)) return;
+    // A banner's advertiser page covers the game, and the player is back as soon as it closes.
+    Tell(ad->listener.onOpened);
+    Tell(ad->listener.onClosed);
 }
 
 void LocalAds::ReportAppState(AppState state) const { Tell(m_onAppState, state); }
