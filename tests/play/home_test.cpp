@@ -1,5 +1,8 @@
 #include "content/screens/end_screen.h"
+#include "content/screens/hub_popups.h"
 #include "content/screens/play_controls.h"
+#include "drive/hands.h"
+#include "engine/core/format.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
 #include "game/foundation/audio_manager.h"
@@ -25,7 +28,7 @@ constexpr int kCourse = 1, kOtherCourse = 2, kLocked = 12;
 /// The least that a mode has: controls, a pause button and an end screen.
 void BareMode(Object& scene) {
     Object& hud = ui::AddCanvas(scene, "Hud");
-    hud.Add<CheatToggler>().m_topUI = hud.Add<ui::Group>();
+    AddLayerToggler(hud).m_topUI = hud.Add<ui::Group>();
     kit::AddPlayControls(hud);
     kit::PauseButton(hud).onClick.Listen(hud, [] { HomeUIController::Instance->OpenSetting(true); });
     hud.Add<Timer>().m_txt = kit::Chip(hud, "Clock", ui::At(ui::kTop, {}, {200, 50}), "timer", "");
@@ -236,6 +239,62 @@ TEST_F(HomeTest, OnlyADevelopmentBuildCanHideAScenesLayers) {
     EXPECT_EQ(First<ui::Group>().Alpha(), 1);
 }
 
+/// The real modes, in a development build.
+class DeveloperPanelTest : public PlayTest {
+protected:
+    DeveloperPanelTest() { m_game.device.device.app.developmentBuild = true; }
+
+    /// It is unmarked, so it must not lie over another control.
+    static void ExpectSecretButtonCoversNothing() {
+        const ui::Rect secret = ui::FindControl("SecretCheat")->GetWidget().OnScreen().Bounds();
+        for (const ui::Element& element : ui::VisibleElements()) {
+            const bool other = element.control && element.name != "SecretCheat" && element.name != "Look";
+            EXPECT_FALSE(other && element.rect.Overlaps(secret)) << element.name;
+        }
+    }
+};
+
+TEST_F(DeveloperPanelTest, EveryKindOfModeScreenHidesAndShowsItsLayers) {
+    const auto seen = [] {
+        std::vector<std::string> names;
+        for (const ui::Element& element : ui::VisibleElements()) names.push_back(element.name);
+        return names;
+    };
+    Play("home\nwait 3");
+    ExpectSecretButtonCoversNothing();
+    for (int mode = 0; mode < int(DataController::Instance->miniGameData.miniGameList.size()); ++mode) {
+        Play(Format("enter {}\nwait 1", mode));
+        const std::vector<Ref<CheatToggler>> togglers = All<CheatToggler>();
+        ASSERT_EQ(togglers.size(), 1) << mode;
+        EXPECT_TRUE(togglers[0]->m_topUI && togglers[0]->m_deepUI && togglers[0]->m_cheatUI) << mode;
+        Play("home\nwait 3");
+    }
+    // A course, the arena, the base, hide-and-seek once the sides are drawn, and a mode with a countdown
+    for (const auto& [mode, wait] : {std::pair{1, 2}, {2, 2}, {0, 2}, {4, 10}, {7, 2}}) {
+        SCOPED_TRACE(mode);
+        Play(Format("enter {}\nwait {}", mode, wait));
+        ExpectSecretButtonCoversNothing();
+        Play("tap SecretCheat\nwait 1");
+        const CheatToggler& layers = First<CheatToggler>();
+        EXPECT_TRUE(layers.m_topUI && layers.m_deepUI && layers.m_cheatUI);
+        EXPECT_EQ(bool(layers.m_progressUI), mode == 1);
+        const std::vector<std::string> all = seen();
+        for (const char* layer : {"Top", "Deep", "Cheat", "Progress"}) {
+            Play(std::string("tap ") + layer);
+            const std::vector<std::string> hidden = seen();
+            EXPECT_EQ(hidden.size() < all.size(), layer != std::string("Progress") || mode == 1) << layer;
+            // Hide-and-seek keeps its controls inside its gameplay layer.
+            const bool hidesStick = layer == std::string("Deep") || (mode == 4 && layer == std::string("Top"));
+            EXPECT_EQ(std::ranges::count(hidden, "Stick"), hidesStick ? 0 : 1) << layer;
+            Play(std::string("tap ") + layer);
+            EXPECT_EQ(seen(), all) << layer;
+        }
+        Play("tap Cheat");
+        EXPECT_FALSE(Hands::CanReach("SecretCheat"));
+        Play("tap Cheat\ntap SecretCheat\nwait 1\nhome\nwait 3");
+    }
+}
+
 TEST_F(HomeTest, NoUsableControlIsSmallOrLiesUnderAnAd) {
     const auto check = [this](const char* screen, bool showsRectangle) {
         for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1600, 720)}) {
@@ -243,7 +302,7 @@ TEST_F(HomeTest, NoUsableControlIsSmallOrLiesUnderAnAd) {
             const float unit = std::min(size.x / 1280, size.y / 720);
             const Vec2 banner = kit::kBannerSize * unit, rectangle = kit::kRectangleSize * unit;
             for (const ui::Element& element : ui::VisibleElements()) {
-                if (!element.control || element.name == "Look") continue;
+                if (!element.control || element.name == "Look" || element.name.starts_with("Ad")) continue;
                 const ui::Widget* top = ui::WidgetAt(element.rect.Center());
                 if (element.covered && (!top || !top->Self().name.starts_with("Ad"))) continue;
                 SCOPED_TRACE(std::string(screen) + " " + element.name + " " + std::to_string(size.x));

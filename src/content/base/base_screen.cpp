@@ -1,9 +1,11 @@
 #include "content/base/base_screen.h"
 
+#include "content/screens/hub_popups.h"
 #include "engine/ui/flourishes.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/waypoint_marker.h"
+#include "game/home/cheat_popup.h"
 #include "game/modes/base/base_popups.h"
 #include "game/modes/base/player.h"
 #include "game/modes/base/ui_controller.h"
@@ -190,6 +192,9 @@ BaseScreen AddBaseScreen(Object& scene, Player& player) {
     AddMenu(gamePlay);
     controller.uiGamePlay = gamePlay;
     controller.buttonPause = PauseButton(hud);
+    CheatToggler& layers = AddLayerToggler(hud);
+    layers.m_topUI = gamePlay.Self().Add<Group>();
+    layers.m_deepUI = hud.Add<Group>();
 
     player.unlockDoorIndicator = AddButtonMarker(hud, "DoorMarker");
     ButtonEffectLogic& unlock =

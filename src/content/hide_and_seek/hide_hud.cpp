@@ -4,6 +4,7 @@
 #include "content/hide_and_seek/hide_cast.h"
 #include "content/hide_and_seek/prop_art.h"
 #include "content/screens/end_screen.h"
+#include "content/screens/hub_popups.h"
 #include "content/screens/play_controls.h"
 #include "engine/animation/animator.h"
 #include "engine/render/icon.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/flourishes.h"
 #include "engine/ui/touch_controls.h"
 #include "engine/ui/waypoint_marker.h"
+#include "game/home/cheat_popup.h"
 #include "game/modes/hide_and_seek/gun_screen.h"
 
 namespace kv {
@@ -138,6 +140,9 @@ DragArea& AddHud(HunterSeeker_BaseUIManager& screen, HunterSeeker_Player& player
     screen.uiGamePlay = hud;
     screen.uiDeep = AddBox(hud, "Controls");
     const kit::PlayControls controls = kit::AddPlayControls(*screen.uiDeep);
+    CheatToggler& layers = AddLayerToggler(canvas);
+    layers.m_topUI = hud.Add<Group>();
+    layers.m_deepUI = screen.uiDeep->Add<Group>();
     player.movementAxes = controls.stick;
     AddReadOuts(screen, hud, sides);
     AddSeekerButtons(screen, hud, player);

@@ -4,6 +4,7 @@
 #include "content/prefabs/racers.h"
 #include "content/prefabs/skin_pad.h"
 #include "content/scenes/mode_scenes.h"
+#include "content/screens/hub_popups.h"
 #include "content/screens/play_controls.h"
 #include "content/slap/arena_map.h"
 #include "content/slap/glove_art.h"
@@ -19,6 +20,7 @@
 #include "game/characters/death_addons.h"
 #include "game/characters/player_data_setter.h"
 #include "game/courses/guidance_line.h"
+#include "game/home/cheat_popup.h"
 #include "game/modes/arena/arena_manager.h"
 
 namespace kv {
@@ -61,6 +63,9 @@ Object& AddScreen(Object& scene) {
     Object& hud = AddBox(canvas, "Gameplay");
     screen.uiDeep = controls;
     screen.uiGamePlay = hud;
+    CheatToggler& layers = AddLayerToggler(canvas);
+    layers.m_topUI = hud.Add<Group>();
+    layers.m_deepUI = controls.Add<Group>();
     screen.buttonPause = kit::PauseButton(hud);
     screen.m_slapText = kit::Chip(hud, "Slaps", At(kTopRight, {-112, -24}, {200, 64}), "back_hand", "0");
     kit::AddSlapHud(screen.Self(), controls, AddCanvas(screen, "Popups", kit::kPopupOrder), AttackStyle::Slap);

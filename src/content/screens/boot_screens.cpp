@@ -2,8 +2,11 @@
 
 #include "content/screens/kit.h"
 #include "engine/render/image.h"
+#include "engine/ui/control.h"
 #include "engine/ui/flourishes.h"
+#include "game/ads/collap_fake.h"
 #include "game/startup/init_game.h"
+#include "game/startup/size_bg_init.h"
 
 namespace kv {
 namespace {
@@ -39,7 +42,8 @@ Object& AddTitleScreen(InitGame& boot, std::string name) {
     Picture& sky = AddPicture(canvas, "Sky", Stretch(), SkyGradient());
     sky.m_fit = Fit::Stretch;
     sky.m_blocksPointer = true;
-    kit::Rays(sky, At(kCenter, {0, 110}, {1300, 1300}), kWhite.WithAlpha(0.5f));
+    // Square, so it keeps its shape and still reaches every edge of a wide or a tall screen.
+    kit::Rays(sky, At(kCenter, {0, 110}, {1280, 1280}), kWhite.WithAlpha(0.5f)).Self().Add<V1_SizeBgInit>();
     AddCloud(sky, {0.1f, 0.84f}, 78);
     AddCloud(sky, {0.87f, 0.88f}, 62);
     AddCloud(sky, {0.93f, 0.48f}, 50);
@@ -84,12 +88,25 @@ void AddAdBreakOverlay(InitGame& boot) {
     boot.fillAdBreakImage = sweep;
 }
 
+/// A folding panel for a native ad. Nothing opens it, since no ad that we request fills it.
+void AddNativeAdPanel(InitGame& boot) {
+    Object& canvas = AddCanvas(boot, "NativeAd", kit::kBootOrder);
+    Object& panel = kit::Card(canvas, "Panel", At(kBottom, {0, kit::kBannerSize.y + 12}, {520, 200})).Self();
+    auto& fold = panel.Add<CollapFake>();
+    fold.m_display = AddBox(panel, "Display", Stretch(14));
+    fold.m_hideButton = kit::Button(panel, "FoldAd", At(kTopRight, {18, 18}, {64, 64}),
+                                    {.color = kit::kRed, .icon = "close", .round = true});
+    fold.m_display->SetActive(false);
+    panel.SetActive(false);
+}
+
 }  // namespace
 
 void AddBootScreens(InitGame& boot) {
     AddLoadingScreen(boot);
     AddAdBreakOverlay(boot);
     AddResumeOverlay(boot);
+    AddNativeAdPanel(boot);
 }
 
 }  // namespace kv

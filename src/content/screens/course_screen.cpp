@@ -1,5 +1,6 @@
 #include "content/screens/course_screen.h"
 
+#include "content/screens/hub_popups.h"
 #include "game/characters/jetpack.h"
 #include "game/home/cheat_popup.h"
 
@@ -80,7 +81,7 @@ ModeScreen AddModeScreen(GenericUIManager& screen) {
     Object& hud = AddBox(canvas, "Gameplay");
     const EndScreen end = AddEndScreen(canvas);
 
-    auto& layers = canvas.Add<CheatToggler>();
+    CheatToggler& layers = AddLayerToggler(canvas);
     layers.m_topUI = hud.Add<Group>();
     layers.m_deepUI = controlsPanel.Add<Group>();
 

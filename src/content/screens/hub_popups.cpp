@@ -10,6 +10,7 @@
 #include "game/home/language_popup.h"
 #include "game/home/setting_popup.h"
 #include "game/home/shop_popup.h"
+#include "game/home/ui_home.h"
 #include "services/device_service.h"
 #include "services/services.h"
 
@@ -128,14 +129,20 @@ CheatPopup& AddDeveloperPanel(Object& canvas) {
     popup.btnUICheat = addLayer("Cheat");
     popup.btnUIProgress = addLayer("Progress");
     popup.Self().SetActive(true);
-
-    if (Services::Get().device.App().developmentBuild) {
-        Object& corner = AddBox(canvas, "SecretCheat", At(kMidLeft, {}, {64, 64}));
-        auto& secret = corner.Add<SecretCheatButton>();
-        secret.m_cheatTurner = corner.Add<ButtonEffectLogic>();
-        secret.m_cheatMenu = popup;
-    }
     return popup;
+}
+
+bool IsDevelopmentBuild() { return Services::Get().device.App().developmentBuild; }
+
+/// An unmarked patch by the left edge, just above the stick's reach, where no screen has a control. It has a canvas of
+/// its own, above the panel, so that it closes the panel too.
+Object& AddSecretCheatButton(Node parent, CheatPopup& panel) {
+    Object& canvas = AddCanvas(parent, "DeveloperCorner", kit::kPopupOrder + 6);
+    Object& corner = AddBox(canvas, "SecretCheat", At(kMidLeft, {0, 64}, {64, 64}));
+    auto& secret = corner.Add<SecretCheatButton>();
+    secret.m_cheatTurner = corner.Add<ButtonEffectLogic>();
+    secret.m_cheatMenu = panel;
+    return canvas;
 }
 
 }  // namespace
@@ -147,10 +154,19 @@ void AddHubPopups(HomeUIController& hub) {
     hub.settingPopup = AddSettings(popups);
     hub.languagePopup = AddLanguages(popups);
     hub.cheatPopup = AddDeveloperPanel(popups);
+    if (IsDevelopmentBuild()) AddSecretCheatButton(hub.uiHome->Self(), *hub.cheatPopup);
 
     Object& blocking = AddCanvas(hub, "BlockingPopups", kit::kBlockingOrder);
     hub.forceUpdatePopup = AddForceUpdate(blocking);
     hub.noInternetPopup = AddNoInternet(blocking);
+}
+
+CheatToggler& AddLayerToggler(Object& canvas) {
+    auto& toggler = canvas.Add<CheatToggler>();
+    if (CheatPopup* panel = CheatPopup::m_instance.Get(); panel && IsDevelopmentBuild()) {
+        toggler.m_cheatUI = AddSecretCheatButton(canvas, *panel).Add<Group>();
+    }
+    return toggler;
 }
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "game/ads/collap_fake.h"
 
 #include "engine/ui/control.h"
+#include "game/foundation/debug_logger.h"
 
 namespace kv {
 namespace {
@@ -16,6 +17,7 @@ void CollapFake::Show() {
     Self().SetActive(true);
     m_display->SetActive(true);
     m_autoHide.Stop();
+    DebugLogger::Log("native ad panel shown");
     m_autoHide = After(kAutoHideSeconds, [this] { Hide(); });
 }
 

@@ -119,7 +119,15 @@ const AdRequest* LocalAds::Visible(AdFormat format) const {
 }
 
 void LocalAds::Click(AdFormat format) {
-    if (const Placeholder* ad = OnScreen(format)) Tell(ad->listener.onClicked);
+    const Placeholder* ad = OnScreen(format);
+    if (!ad) return;
+    // A copy, since the game may drop the ad as it hears of the click.
+    const AdListener listener = ad->listener;
+    Tell(listener.onClicked);
+    if (IsFullScreen(format)) return;
+    // A banner's advertiser page covers the game, and the player is back as soon as it closes.
+    Tell(listener.onOpened);
+    Tell(listener.onClosed);
 }
 
 void LocalAds::ReportAppState(AppState state) const { Tell(m_onAppState, state); }

@@ -44,6 +44,7 @@ public:
     const std::optional<AdPrivacy>& Privacy() const { return m_privacy; }
     /// The player's taps. Closing is ignored while it is too early.
     void Close();
+    /// A banner or a rectangle also opens and closes the advertiser's page.
     void Click(AdFormat format);
 
     std::string NetworkName() const override { return "placeholder"; }

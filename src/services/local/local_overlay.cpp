@@ -64,15 +64,20 @@ LocalOverlay& LocalOverlay::Create(LocalAds& ads, LocalConsent& consent) {
 void LocalOverlay::BuildBanners(Object& canvas) {
     m_banner = AddSheet(canvas, "AdBanner", At(kBottom, {}, kAdaptiveBanner), 8);
     AddText(*m_banner, "Title", Stretch(6), kTitle, 24, kFaint);
+    m_banner->Self().Add<Button>().onClick.Listen(*this, [this] { m_ads.Click(AdFormat::Banner); });
 
     m_rectangle = AddSheet(canvas, "AdRectangle", At(kTopLeft, {}, kRectangle), 8).Self();
+    m_rectangle->Add<Button>().onClick.Listen(*this, [this] { m_ads.Click(AdFormat::MediumRectangle); });
     AddPlainIcon(*m_rectangle, At(kCenter, {0, 28}, {96, 96}), "image", kEdge);
     AddText(*m_rectangle, "Title", Across(kCenter, -48, 40, 12), kTitle, 26, kFaint);
 }
 
 void LocalOverlay::BuildFullScreenAd(Object& canvas) {
     m_fullScreen = AddCover(canvas, "AdFullScreen", kDark);
-    Panel& sheet = AddSheet(*m_fullScreen, "Card", Sized({720, 440}), 20);
+    Panel& sheet = AddSheet(*m_fullScreen, "AdCard", Sized({720, 440}), 20);
+    sheet.Self().Add<Button>().onClick.Listen(*this, [this] {
+        if (m_ads.FullScreen()) m_ads.Click(m_ads.FullScreen()->format);
+    });
     AddPlainIcon(sheet, At(kTop, {0, -30}, {140, 140}), "ondemand_video", kEdge);
     AddText(sheet, "Title", Across(kCenter, 10, 70, 30), kTitle, 56);
     m_formatName = AddText(sheet, "Format", Across(kCenter, -48, 36, 30), "", 26, kFaint);

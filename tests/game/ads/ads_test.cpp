@@ -179,6 +179,24 @@ TEST_F(AdsTest, ReturningToTheAppShowsTheAppOpenAdWithinItsCapping) {
     }
 }
 
+TEST_F(AdsTest, TappingAPlaceholderAdReportsWhatARealAdWould) {
+    BootWith("device ads manual");
+    EnterMode();
+    Ads().ShowMrec();
+    Play("wait 0.1\ntap AdRectangle");
+    EXPECT_THAT(Logged("mrec_show|^ad banner"), ElementsAre("analytics ads_mrec_show_success game=4"));
+    EXPECT_FALSE(m_local.ads.Visible(AdFormat::Banner));
+
+    Ads().ShowInterstitial(inter_next_end, AdTiming::Immediately);
+    Play("wait 0.1\ntap AdCard\nwait 1.1\ntap AdClose\nwait 0.2");
+    RequestReward();
+    Play("wait 0.5\ntap AdCard\nwait 3.1\ntap AdClose\nwait 0.5");
+    EXPECT_THAT(Logged("click"),
+                ElementsAre("analytics ads_inters_click game=4", "attribution af_inters_click game=4",
+                            "analytics ads_rewarded_click game=4", "attribution af_rewarded_click game=4"));
+    EXPECT_THAT(m_outcomes, ElementsAre("reward"));
+}
+
 TEST_F(AdsTest, TheReturnFromAClickedAdOrAFullScreenOneBringsNoResumeAd) {
     BootWith("device remote show_open_ads_resume 0");
     RequestReward();
