@@ -1,10 +1,10 @@
 #include "services/culture.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <charconv>
 #include <map>
+
+#include "engine/core/format.h"
 
 namespace kv {
 namespace {
@@ -53,13 +53,13 @@ Culture Culture::OfLocale(std::string_view name) {
     return {};
 }
 
-std::string Culture::Number(float value) const { return WithMark(fmt::format("{}", value), decimalMark); }
+std::string Culture::Number(float value) const { return WithMark(Format("{}", value), decimalMark); }
 
 std::string Culture::Fixed(float value, int decimals) const {
-    return WithMark(fmt::format("{:.{}f}", value, decimals), decimalMark);
+    return WithMark(Format("{:.{}f}", value, decimals), decimalMark);
 }
 
-std::string Culture::Percent(float ratio) const { return fmt::format(fmt::runtime(percent), Fixed(ratio * 100, 2)); }
+std::string Culture::Percent(float ratio) const { return FormatWith(percent, Fixed(ratio * 100, 2)); }
 
 std::string Culture::DateTime(LocalTime time) const {
     const auto midnight = chrono::floor<chrono::days>(time);
@@ -81,7 +81,7 @@ std::string Culture::DateTime(LocalTime time) const {
         const char symbol = dateTime[i];
         if (fields.contains(symbol)) {
             const bool doubled = i + 1 < dateTime.size() && dateTime[i + 1] == symbol;
-            text += fmt::format("{:0{}}", fields.at(symbol), doubled ? 2 : 1);
+            text += Format("{:0{}}", fields.at(symbol), doubled ? 2 : 1);
             if (doubled) ++i;
         } else if (symbol == 't') {
             text += hour < 12 ? "AM" : "PM";

@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/character/ragdoll.h"
+#include "engine/core/format.h"
+#include "game/characters/normal_movement.h"
 #include "support/arena_test.h"
 
 namespace kv {

@@ -5,7 +5,6 @@
 #include "game/bots/follow_waypoints.h"
 #include "game/modes/shooter/arming.h"
 #include "game/modes/shooter/boss.h"
-#include "game/modes/shooter/brawler.h"
 #include "game/modes/shooter/course_pieces.h"
 #include "game/modes/shooter/guns.h"
 #include "game/slap/slap_reactor.h"

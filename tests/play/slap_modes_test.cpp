@@ -1,4 +1,6 @@
+#include "engine/core/format.h"
 #include "engine/render/camera.h"
+#include "game/characters/normal_movement.h"
 #include "game/characters/shield_component.h"
 #include "game/foundation/data_controller.h"
 #include "game/modes/slap_course/slap_course_manager.h"

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "engine/core/format.h"
-#include "game/characters/normal_movement.h"
-#include "game/characters/status_effect_manager.h"
 #include "game/modes/arena/arena_manager.h"
 #include "game/slap/glove_shelf.h"
 #include "game/slap/slap_action.h"

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <stdexcept>
 
 #include "drive/hands.h"

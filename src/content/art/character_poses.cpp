@@ -31,8 +31,6 @@ void Leg(Posture& p, Side side, LimbAngles a) {
     p[side == kRightSide ? kRightShin : kLeftShin].turn = {a.bend, 0, 0};
 }
 
-float Sine(float turns) { return std::sin(turns * 2 * kPi); }
-
 /// A value that eases through (seconds, value) keys and rests at both ends.
 float Keys(float time, std::initializer_list<Vec2> keys) {
     const Vec2* before = keys.begin();

@@ -260,23 +260,6 @@ MeshPtr Fence(Color color, Vec3 from, Vec3 to) {
     return b.Build();
 }
 
-MeshPtr Bunting(Vec3 from, Vec3 to) {
-    MeshBuilder b;
-    const float length = Distance(from, to);
-    const int count = std::max(2, int(length / 0.9f));
-    const auto at = [&](int i) {
-        const float share = float(i) / float(count);
-        return Lerp(from, to, share) - kUp * (share * (1 - share) * length * 0.3f);
-    };
-    for (int i = 0; i < count; ++i) {
-        b.Rod(at(i), at(i + 1), 0.02f, kSnow).Sides(3);
-        b.Prism({{-0.32f, 0}, {0.32f, 0}, {0, -0.62f}}, 0.02f, Bright(i))
-            .At((at(i) + at(i + 1)) / 2.f)
-            .Turned({0, Heading(to - from) + 90, 0});
-    }
-    return b.Build();
-}
-
 MeshPtr Flag(Color color, float height) {
     MeshBuilder b;
     b.Cylinder(0.06f, height, kSnow).At({0, height / 2, 0});

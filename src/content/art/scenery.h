@@ -29,8 +29,6 @@ MeshPtr Tower(const Theme& theme, float height, int variant = 0);
 /// A gateway to run through along Z, its posts `width` apart.
 MeshPtr Arch(const Theme& theme, float width, float height);
 MeshPtr Fence(Color color, Vec3 from, Vec3 to);
-/// A sagging string of pennants.
-MeshPtr Bunting(Vec3 from, Vec3 to);
 MeshPtr Flag(Color color, float height = 3);
 MeshPtr Lamp(const Theme& theme);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/color.h"
-#include "engine/core/math.h"
 
 namespace kv {
 

@@ -19,8 +19,6 @@ namespace {
 
 constexpr float kLabelNearRange = 5.2f, kLabelRange = 19;  // metres
 
-float Sine(float turns) { return std::sin(turns * 2 * kPi); }
-
 void Squash(BonePose& bone, float stretch) { bone.scale = {1 - stretch / 2, 1 + stretch, 1 - stretch / 2}; }
 
 void Flap(Posture& p, float degrees) {

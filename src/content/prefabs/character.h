@@ -18,11 +18,6 @@ inline constexpr float kJumpTime = 0.7f;
 /// From take-off to landing on the same level, at full speed. Brinks and a late jump forgive a little more.
 inline constexpr float kLongestJump = kRunSpeed * kJumpTime;
 
-/// The same onto something `rise` higher (negative: lower); 0 when that is out of reach.
-inline float LongestJump(float rise) {
-    return rise > kJumpHeight ? 0 : kLongestJump / 2 * (1 + std::sqrt(1 - rise / kJumpHeight));
-}
-
 }  // namespace feel
 
 struct CharacterOptions {

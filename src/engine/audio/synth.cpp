@@ -2,20 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <string>
+
+#include "engine/core/math.h"
 
 namespace kv::synth {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kStep = 1.0f / kSampleRate;
 /// Pitch and cutoff are worked out once in this many samples, which the ear cannot tell from every sample.
 constexpr std::size_t kControlPeriod = 16;
 
 std::size_t SampleCount(float seconds) { return static_cast<std::size_t>(std::lround(double{seconds} * kSampleRate)); }
-float Sine(float turns) { return std::sin(2 * kPi * turns); }
 float Wrap(float turns) { return turns - std::floor(turns); }
 float At(const Sweep& sweep, float progress) { return sweep.from * std::pow(sweep.to / sweep.from, progress); }
 

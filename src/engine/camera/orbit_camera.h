@@ -37,7 +37,6 @@ public:
     void UpdateSpeedRotate(float speed) { m_turnSpeed = speed; }
     /// For its first seconds a new target is caught from any side. Null clears it.
     void SetAutoAimTarget(Object* target);
-    Object* AutoAimTarget() const { return m_autoAimTarget.Get(); }
     void SetTargetTransform(Object& target) { m_target = target; }
     void SetDistanceToTarget(float distance) { m_distance = distance; }
     void SetMinZoom(int zoom);

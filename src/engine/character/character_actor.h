@@ -88,7 +88,6 @@ public:
 
     // Ground
 
-    Footing CurrentFooting() const { return m_footing; }
     bool IsGrounded() const { return m_footing != Footing::Airborne; }
     bool IsStable() const { return m_footing == Footing::Stable; }
     bool IsOnUnstableGround() const { return m_footing == Footing::Unstable; }

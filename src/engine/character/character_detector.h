@@ -14,8 +14,6 @@ public:
     Event<CharacterActor&> characterEntered;
     Event<CharacterActor&> characterLeft;
 
-    int CharacterCount() const { return int(m_inside.size()); }
-
     void OnZoneEnter(Collider& other) override;
     void OnZoneStay(Collider& other) override;
     void OnZoneExit(Collider& other) override;

@@ -197,15 +197,20 @@ void CharacterMotor::Escape(Vec3 from) {
     m_feet = from;
 }
 
+std::optional<CharacterMotor::Touch> CharacterMotor::Advance(Vec3 motion) {
+    const auto touch = Sweep(m_feet, motion);
+    m_feet += motion * (touch ? touch->fraction : 1);
+    if (touch) Note(*touch);
+    return touch;
+}
+
 void CharacterMotor::Walk(Vec3 motion) {
     const Vec3 wanted = motion;
     const bool walksOnWalls = m_standLevel < 0;
     Vec3 lastWall{0};
     for (int slide = 0; slide < kMostSlides && LengthSquared(motion) > 1e-10f; ++slide) {
-        const auto touch = Sweep(m_feet, motion);
-        m_feet += motion * (touch ? touch->fraction : 1);
+        const auto touch = Advance(motion);
         if (!touch) return;
-        Note(*touch);
         motion = ProjectOnPlane(motion * (1 - touch->fraction), m_up);
 
         // A slope lifts the walk without slowing or turning it.
@@ -261,10 +266,8 @@ void CharacterMotor::Fly(Vec3 motion) {
     const bool falling = Dot(m_velocity, m_up) < 0;
     Vec3 lastNormal{0};
     for (int slide = 0; slide < kMostSlides && LengthSquared(motion) > 1e-10f; ++slide) {
-        const auto touch = Sweep(m_feet, motion);
-        m_feet += motion * (touch ? touch->fraction : 1);
+        const auto touch = Advance(motion);
         if (!touch) return;
-        Note(*touch);
         motion *= 1 - touch->fraction;
 
         if (IsLanding(*touch)) {

@@ -42,6 +42,8 @@ private:
 
     void PushOut();
     void Escape(Vec3 from);
+    /// Moves the feet along `motion` up to the first thing in the way, and notes what that is.
+    std::optional<Touch> Advance(Vec3 motion);
     void Walk(Vec3 motion);
     bool StepUp(const Touch& obstacle, Vec3 motion);
     void Cling();

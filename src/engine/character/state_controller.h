@@ -56,8 +56,6 @@ public:
     bool m_isCarpet = false;          ///< a flying carpet is equipped
 
     CharacterActor& Actor() const { return Get<CharacterActor>(); }
-    /// Null before the first step.
-    MovementState* CurrentState() const { return m_current.Get(); }
     template <class State>
     bool IsIn() const {
         return m_current.As<State>() != nullptr;

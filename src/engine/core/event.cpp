@@ -1,7 +1,5 @@
 #include "engine/core/event.h"
 
-#include <algorithm>
-
 namespace kv {
 
 EventBase::Listener* EventBase::s_newest = nullptr;
@@ -39,10 +37,6 @@ void EventBase::Clear() {
     if (!m_listeners) return;
     for (const auto& listener : *m_listeners) listener->owner = {};
     m_listeners.reset();
-}
-
-bool EventBase::HasListeners() const {
-    return m_listeners && std::ranges::any_of(*m_listeners, [](const auto& one) { return one->owner.IsAlive(); });
 }
 
 }  // namespace kv

@@ -54,7 +54,6 @@ public:
     /// Removes every listener of that owner.
     void Remove(const Tracked& owner);
     void Clear();
-    bool HasListeners() const;
 
     /// Listeners with a living owner, on all events.
     static int CountListeners();

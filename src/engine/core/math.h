@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -38,6 +37,8 @@ constexpr float InverseLerp(float from, float to, float value) {
 }
 /// The share of a gap that smoothing at `sharpness` per second closes in `dt`, whatever the frame rate.
 inline float Smoothing(float sharpness, float dt) { return 1 - std::exp(-sharpness * dt); }
+/// The sine of a share of a whole turn: 0.25 gives 1.
+inline float Sine(float turns) { return std::sin(turns * 2 * kPi); }
 /// `value` wrapped into [0, length).
 inline float Wrap(float value, float length) { return value - std::floor(value / length) * length; }
 /// The shortest turn from one angle to another, in [-180, 180).

@@ -18,11 +18,6 @@ class Object;
 /// A template: a function that builds a tree on the empty object it is given, and sets its fields.
 using Prefab = std::function<void(Object&)>;
 
-/// A set of layer numbers (0 to 31).
-using LayerMask = uint32_t;
-inline constexpr LayerMask kAllLayers = ~0u;
-constexpr LayerMask LayerBit(int layer) { return 1u << layer; }
-
 /// Whether a search also looks at inactive objects.
 enum class Search { Active, All };
 /// Which pose an object keeps when it gets a new parent.

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "engine/physics/bullet_bridge.h"
 
@@ -320,7 +319,7 @@ void Solid::Triangulate(std::vector<Triangle>& triangles) const {
     if (kind != Kind::Box) {
         rim.resize(16);
         for (size_t i = 0; i < rim.size(); ++i) {
-            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(rim.size());
+            const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(rim.size());
             rim[i] = Vec3(std::sin(angle), 0, std::cos(angle)) * half.x;
         }
     }

@@ -4,11 +4,6 @@
 
 namespace kv {
 
-Sprite Image::FromPixels(IVec2 size, Pixels pixels) {
-    pixels.resize(size_t(size.x) * size.y * 4);
-    return std::make_shared<Image>(size, [pixels = std::move(pixels)] { return pixels; });
-}
-
 Sprite Image::Paint(IVec2 size, std::function<Color(Vec2)> paint) {
     return std::make_shared<Image>(size, [size, paint = std::move(paint)] {
         Pixels pixels;

@@ -20,7 +20,6 @@ public:
 
     Image(IVec2 size, std::function<Pixels()> make) : m_size(size), m_make(std::move(make)) {}
 
-    static Sprite FromPixels(IVec2 size, Pixels pixels);
     /// `paint` gives the colour at a point from (-1, -1), the bottom left, to (1, 1). Edges come out smooth.
     static Sprite Paint(IVec2 size, std::function<Color(Vec2)> paint);
 

@@ -47,7 +47,7 @@ struct TweenState : Tracked {
     void Advance(float seconds) {
         // Sixty frames of 1/60 s must count as a second, however they round.
         constexpr double kSlack = 1e-5;
-        elapsed += seconds * rate;
+        elapsed += seconds;
         if (seconds <= 0 || elapsed < delay) return;
         Begin();
         while (elapsed - delay + kSlack >= duration) {
@@ -58,7 +58,6 @@ struct TweenState : Tracked {
             if (loop == Loop::Restart) {
                 for (Step& step : steps) step.finished = false;
             }
-            Raise(Tween::Moment::Loop);
             if (!IsActive()) return;
         }
         const float share = Clamp01(float((elapsed - delay) / duration));
@@ -70,16 +69,16 @@ struct TweenState : Tracked {
         Begin();
         Show(loop == Loop::Yoyo && loops % 2 == 0 ? 0 : 1);
         if (std::exchange(killed, true)) return;
-        for (auto moment : {Tween::Moment::Update, Tween::Moment::Loop, Tween::Moment::Complete}) Raise(moment);
+        for (auto moment : {Tween::Moment::Update, Tween::Moment::Complete}) Raise(moment);
     }
 
     Lifetime target;
     std::function<tween::Track()> begin;
     tween::Track track;
     std::vector<Step> steps;
-    std::array<Callback<>, 3> callbacks;
+    std::array<Callback<>, 2> callbacks;
     double elapsed = 0;
-    float duration = 0, delay = 0, rate = 1;
+    float duration = 0, delay = 0;
     int loops = 1, loopsDone = 0;
     Ease ease = Ease::OutQuad;
     Loop loop = Loop::Restart;
@@ -170,10 +169,6 @@ bool Tween::IsActive() const { return m_state && m_state->IsActive(); }
 
 void Tween::SetPaused(bool paused) const {
     if (m_state) m_state->paused = paused;
-}
-
-void Tween::SetRate(float rate) const {
-    if (m_state) m_state->rate = rate;
 }
 
 void Tween::Kill() const {

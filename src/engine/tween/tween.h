@@ -42,17 +42,10 @@ public:
     Tween OnUpdate(Owner& owner, Function function) const {
         return Set(Moment::Update, {owner, std::move(function)});
     }
-    /// At the end of each loop.
-    template <class Owner, class Function>
-    Tween OnLoop(Owner& owner, Function function) const {
-        return Set(Moment::Loop, {owner, std::move(function)});
-    }
 
     /// Neither finished nor killed; a paused tween counts.
     bool IsActive() const;
     void SetPaused(bool paused) const;
-    /// Runs this tween faster or slower than its clock.
-    void SetRate(float rate) const;
     /// Stops where it is, without completing.
     void Kill() const;
     /// Jumps to the end and completes.
@@ -61,7 +54,7 @@ public:
 protected:
     friend class Sequence;
     friend struct TweenState;
-    enum class Moment { Update, Loop, Complete };
+    enum class Moment { Update, Complete };
 
     Tween Set(Moment moment, Callback<> callback) const;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/color.h"
 #include "engine/core/component.h"
 
 namespace kv {

@@ -1,6 +1,5 @@
 #include "engine/navigation/navigation.h"
 
-#include "engine/physics/queries.h"
 #include "support/character_test.h"
 
 namespace kv {

@@ -1,7 +1,6 @@
 #include "content/art/character_model.h"
 #include "content/tables/skin_table.h"
 #include "engine/character/character_actor.h"
-#include "engine/core/scenes.h"
 #include "game/characters/player_data_setter.h"
 #include "game/characters/wing_script.h"
 #include "game/foundation/data_controller.h"
