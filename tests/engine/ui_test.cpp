@@ -142,6 +142,21 @@ TEST_F(UiTest, ATapWithinOneFrameIsStillSeenByAPhysicsStep) {
     EXPECT_FALSE(HoldButton::IsHeld("Jump"));
 }
 
+TEST_F(UiTest, AHoldButtonHiddenUnderAFingerStaysReleasedWhenShownAgain) {
+    auto& jump = AddBox(m_canvas, "Jump").Add<HoldButton>("Jump");
+    Frames();
+    input::FingerDown(0, {640, 360});
+    Pass(0.1f);
+    EXPECT_TRUE(HoldButton::IsHeld("Jump"));
+
+    jump.Self().SetActive(false);
+    Frames();
+    jump.Self().SetActive(true);
+    Pass(0.1f);
+    EXPECT_FALSE(HoldButton::IsHeld("Jump"));
+    EXPECT_FALSE(jump.IsHeld());
+}
+
 TEST_F(UiTest, DraggingAListScrollsItWithoutClickingAndClippedItemsCannotBeTapped) {
     ScrollView& list = AddScrollView(m_canvas, "List", Sized({200, 200}), {.flow = Flow::Column, .spacing = 0});
     for (const char* name : {"0", "1", "2", "3", "4"}) AddButton(list, name, Sized({200, 100}));

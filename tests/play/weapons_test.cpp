@@ -1,4 +1,5 @@
 #include "content/tables/weapon_table.h"
+#include "engine/animation/animator.h"
 #include "engine/character/state_controller.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
@@ -260,6 +261,35 @@ TEST_F(WeaponsTest, AFreeForAllAmongThievesLeavesEveryoneAsTheyWere) {
     for (const Ref<CharacterStatus>& character : everyone) Hand(*character).EquipWeapon(nullptr);
     m_game.Wait(1);
     for (size_t i = 0; i < everyone.size(); ++i) EXPECT_EQ(Modifiers(*everyone[i]), before[i]) << i;
+}
+
+TEST_F(WeaponsTest, ALockedHandKeepsItsWeaponAndASecondOfAKindIsRefused) {
+    WeaponController& hand = Hand();
+    Hold(kPan);
+    for (bool release : {false, false, true}) hand.SetSwappableLocks(release);
+    Hero().SwapWeapon(kSwatter);
+    hand.EquipWeapon(nullptr);
+    EXPECT_EQ(hand.CurrentWeapon()->m_weaponName, kPan);
+    hand.SetSwappableLocks(true);
+    Hero().SwapWeapon(kSwatter);
+    EXPECT_EQ(hand.CurrentWeapon()->m_weaponName, kSwatter);
+
+    // One release too many locks the hand as well, until a lock evens it out.
+    hand.SetSwappableLocks(true);
+    EXPECT_FALSE(hand.IsSwappable());
+    hand.SetSwappableLocks(false);
+    EXPECT_TRUE(hand.IsSwappable());
+
+    const size_t carried = hand.Inventory().size();
+    BaseWeapon& twin = WeaponPool::Instance->GetWeapon(kPan);
+    EXPECT_FALSE(hand.AttemptReceiveWeapon(twin));
+    EXPECT_EQ(hand.Inventory().size(), carried);
+    WeaponPool::Instance->ReturnWeapon(twin);
+
+    hand.AttemptRemoveCurrentWeapon();
+    EXPECT_EQ(hand.CurrentWeapon(), nullptr);
+    EXPECT_FALSE(Hero().HasWeapon(kSwatter));
+    EXPECT_EQ(Hero().Get<CharacterInfoHolder>().m_animator->LayerWeight(1), 0);
 }
 
 TEST_F(WeaponsTest, TheCarpetCannotLeaveTheMap) {

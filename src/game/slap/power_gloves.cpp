@@ -8,6 +8,7 @@
 #include "game/characters/movement_animation.h"
 #include "game/characters/status_effects.h"
 #include "game/foundation/audio_manager.h"
+#include "game/foundation/debug_logger.h"
 #include "game/foundation/particle_manager.h"
 #include "game/slap/slap_action.h"
 #include "game/slap/slap_roster.h"
@@ -79,7 +80,7 @@ void Create_GA::OnAbilityActivation() {
 void Slicer_GA::OnAbilityActivation() { Start(Slice()); }
 
 Routine Slicer_GA::Slice() {
-    m_info->m_animator->SetLayerWeight(kHoldingLayer, 0);
+    SetHoldingLayer(0);
     m_info->m_animator->CrossFade("SwordSwing", 0.1f);
     PlayNear(&SoundBank::m_sliceCharge, Position());
     m_chargeParticle->Play();
@@ -87,10 +88,17 @@ Routine Slicer_GA::Slice() {
     Create_GA::OnAbilityActivation();
     PlayNear(&SoundBank::m_sliceLaunch, Position());
     co_await Seconds(1);
-    m_info->m_animator->SetLayerWeight(kHoldingLayer, 1);
+    SetHoldingLayer(1);
 }
 
-void Slicer_GA::OnAbilityExit() { m_info->m_animator->SetLayerWeight(kHoldingLayer, 1); }
+void Slicer_GA::OnAbilityExit() { SetHoldingLayer(1); }
+
+void Slicer_GA::SetHoldingLayer(float weight) {
+    Animator& animator = *m_info->m_animator;
+    if (animator.LayerCount() > kHoldingLayer) return animator.SetLayerWeight(kHoldingLayer, weight);
+    DebugLogger::LogWarning(animator.Self().name);
+    DebugLogger::LogWarning("Animator has only one layer. Index 1 is invalid.");
+}
 
 void Diamond_GA::OnAbilityTaken() {
     GloveAbility::OnAbilityTaken();

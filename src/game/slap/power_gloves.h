@@ -44,6 +44,7 @@ private:
     void OnAbilityActivation() override;
     void OnAbilityExit() override;
     Routine Slice();
+    void SetHoldingLayer(float weight);
 };
 
 /// Shuts the wearer in a diamond, which can neither move nor be slapped, and lets it out again.

@@ -89,9 +89,10 @@ void WeaponController::WeaponAction() {
 }
 
 void WeaponController::AddToUpdateList(BaseWeapon& weapon) {
-    if (std::ranges::find(m_cooldownWeapons, Ref(weapon)) == m_cooldownWeapons.end()) {
-        m_cooldownWeapons.emplace_back(weapon);
+    if (std::ranges::find(m_cooldownWeapons, Ref(weapon)) != m_cooldownWeapons.end()) {
+        return DebugLogger::Log("list arelady contains wp");
     }
+    m_cooldownWeapons.emplace_back(weapon);
 }
 
 }  // namespace kv
