@@ -1,5 +1,7 @@
+#include "engine/camera/free_look_camera.h"
 #include "engine/camera/orbit_camera.h"
 #include "engine/core/format.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween_animation.h"
 #include "game/bots/follow_waypoints.h"
@@ -90,6 +92,27 @@ TEST_F(Shooter, ASecondTargetLeavesTheAutoAimAsNarrowAsItWas) {
     behind.SetPosition(Player().Position() - Flat(view) * 20.0f + kRight);
     Play("wait 1");
     EXPECT_LT(Angle(view, Camera::Main()->Self().Forward()), 1);
+}
+
+// Unarmed, the free-look camera turns towards the target by a share of what is left, and never faster than its step.
+TEST_F(Shooter, TheUnarmedAutoAimEasesOntoItsTargetAndCapsItsTurn) {
+    EnterAt(0);
+    Play("wait 1");
+    auto& look = First<FreeLookCamera>();
+    auto& aim = First<AutoAimExtension>();
+    Object& target = NewObject("Target", look.Pivot());
+    for (const float off : {3.0f, -3.0f, 25.0f, -25.0f}) {
+        const float heading = Radians(look.m_horizontal.value + off);
+        target.SetPosition(look.Pivot() + Vec3{std::sin(heading), 0, std::cos(heading)} * 10.0f);
+        aim.m_autoAimTarget = target;
+        const float before = look.m_horizontal.value;
+        m_game.Frame();
+        const float turned = DeltaAngle(before, look.m_horizontal.value);
+        const float eased = off * aim.m_yawSpeed * Time::Delta();
+        EXPECT_NEAR(turned, std::clamp(eased, -aim.m_maxAutoAimDelta, aim.m_maxAutoAimDelta), 0.05f) << off;
+        EXPECT_LT(std::abs(turned), std::abs(off) * 0.5f) << off;
+    }
+    aim.m_autoAimTarget = nullptr;
 }
 
 TEST_F(Shooter, ShootingOrDispellingWithoutAGunDoesNothing) {

@@ -3,6 +3,7 @@
 #include "engine/camera/free_look_camera.h"
 #include "engine/camera/orbit_camera.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/touch_controls.h"
 #include "game/foundation/button_effect_logic.h"
@@ -77,8 +78,10 @@ void AutoAimExtension::Aim(const Pose& view) {
     if (!m_autoAimTarget || !m_camInput || m_camInput->IsDragging()) return;
     const Vec3 toTarget = m_autoAimTarget->Position() - m_freeLookCam->Pivot();
     if (Length(toTarget) > m_minAutoAimRange || Angle(view.rotation * kForward, toTarget) > m_minAutoAimAngle) return;
+    // Eases in: far off it turns at the most it may, near the target by a share of what is left.
     float& heading = m_freeLookCam->m_horizontal.value;
-    heading += std::clamp(DeltaAngle(heading, Heading(toTarget)), -m_maxAutoAimDelta, m_maxAutoAimDelta);
+    const float turn = m_yawSpeed * Time::Delta() * DeltaAngle(heading, Heading(toTarget));
+    heading += std::clamp(turn, -m_maxAutoAimDelta, m_maxAutoAimDelta);
 }
 
 }  // namespace kv

@@ -70,7 +70,8 @@ class AutoAimExtension : public Component {
 public:
     Ref<Object> m_autoAimTarget;
     Ref<ui::DragArea> m_camInput;
-    float m_maxAutoAimDelta = 1;   ///< degrees a frame
+    float m_maxAutoAimDelta = 1;   ///< degrees a frame at most
+    float m_yawSpeed = 6;          ///< share of the remaining turn made in a second, while under that
     float m_minAutoAimAngle = 45;  ///< degrees off the view, beyond which the target is let go
     float m_minAutoAimRange = 30;  ///< and metres
 
