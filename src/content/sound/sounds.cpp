@@ -74,11 +74,11 @@ struct Recipe {
 };
 
 constexpr Recipe kScreenSounds[] = {
-    {&SoundBank::clickSound, "clickSound", 0.3f,
+    {&SoundBank::clickSound, "clickSound", 0.42f,
      [](Track& t) {
          t.Add({.pitch = {520, 980}, .length = 0.06f, .decay = 0.025f});
      }},
-    {&SoundBank::buttonSound, "buttonSound", 0.3f,
+    {&SoundBank::buttonSound, "buttonSound", 0.42f,
      [](Track& t) {
          t.Add({.wave = Wave::Triangle, .pitch = {760, 560}, .length = 0.07f, .decay = 0.025f});
      }},
@@ -104,7 +104,7 @@ constexpr Recipe kScreenSounds[] = {
 };
 
 constexpr Recipe kCharacterSounds[] = {
-    {&SoundBank::playerJump, "playerJump", 0.24f,
+    {&SoundBank::playerJump, "playerJump", 0.32f,
      [](Track& t) {
          t.Add({.wave = Wave::Triangle, .pitch = {250, 640}, .length = 0.16f, .decay = 0.1f, .release = 0.05f});
      }},
@@ -118,8 +118,8 @@ constexpr Recipe kCharacterSounds[] = {
                        .release = 0.2f,
                        .vibrato = {14, 0.9f}});
      }},
-    {&SoundBank::playerFootStep, "playerFootStep", 0.16f, [](Track& t) { AddSteps(t, 0.34f, 130); }, 1.36f},
-    {&SoundBank::m_walkLoop, "m_walkLoop", 0.13f, [](Track& t) { AddSteps(t, 0.26f, 190); }, 1.04f},
+    {&SoundBank::playerFootStep, "playerFootStep", 0.26f, [](Track& t) { AddSteps(t, 0.34f, 130); }, 1.36f},
+    {&SoundBank::m_walkLoop, "m_walkLoop", 0.22f, [](Track& t) { AddSteps(t, 0.26f, 190); }, 1.04f},
     {&SoundBank::m_checkpointReached, "m_checkpointReached", 0.42f,
      [](Track& t) {
          PlayLine(t, Bell, "D5 A5 D6 F#6", {0.075f});
@@ -138,7 +138,7 @@ constexpr Recipe kWeaponSounds[] = {
      [](Track& t) {
          t.Add({.pitch = {430, 240}, .length = 0.16f, .decay = 0.045f, .ring = {2.4f, 1.5f}}).Add(Crack(1500, 0.05f));
      }},
-    {&SoundBank::attackSound, "attackSound", 0.32f,
+    {&SoundBank::attackSound, "attackSound", 0.5f,
      [](Track& t) {
          t.Add(Whoosh({500, 2600}, 0.2f));
      }},
@@ -234,7 +234,7 @@ constexpr Recipe kGloveSounds[] = {
              t.Add(
                  {.pitch = {hertz, hertz * 1.5f}, .length = 1, .attack = 0.2f, .release = 0.5f, .vibrato = {4, 0.4f}});
      }},
-    {&SoundBank::m_lightningLoop, "m_lightningLoop", 0.36f,
+    {&SoundBank::m_lightningLoop, "m_lightningLoop", 0.5f,
      [](Track& t) {
          for (int spark = 0; spark < 8; ++spark) {
              const float at = float(spark) * 0.1f;
@@ -314,7 +314,7 @@ constexpr Recipe kHazardSounds[] = {
          t.Echo(0.13f, 0.22f);
      }},
     {&SoundBank::incSpeed, "incSpeed", 0.35f, [](Track& t) { PlayLine(t, Chip, "C5 F5 Bb5 -", {0.06f}); }},
-    {&SoundBank::desSpeed, "desSpeed", 0.35f, [](Track& t) { PlayLine(t, Chip, "Bb4 F4 C4 -", {0.08f}); }},
+    {&SoundBank::desSpeed, "desSpeed", 0.3f, [](Track& t) { PlayLine(t, Chip, "Bb4 F4 C4 -", {0.08f}); }},
     {&SoundBank::mingleSound, "mingleSound", 0.3f,
      [](Track& t) {
          PlayLine(t, Organ, "C5 F5 A5 C6 - A5 Bb5 G5 E5 C5 - E5 G5 Bb5 E5 F5 - .", {0.2f});
@@ -329,11 +329,13 @@ constexpr Recipe kHazardSounds[] = {
          for (const float at : {0.0f, 0.2f, 0.36f, 0.48f, 0.57f, 0.64f})
              t.Add(at, {.pitch = 1480, .length = 0.05f, .release = 0.01f});
      }},
-    {&SoundBank::wolfWhistleSound, "wolfWhistleSound", 0.28f,
+    // A pure whistle cuts through everything, so it sits lower than the rest.
+    {&SoundBank::wolfWhistleSound, "wolfWhistleSound", 0.2f,
      [](Track& t) {
          t.Add({.pitch = {900, 2300}, .length = 0.2f, .attack = 0.03f, .release = 0.04f});
-         t.Add(0.3f, {.pitch = {900, 1900}, .length = 0.16f, .attack = 0.03f, .release = 0.004f});
-         t.Add(0.455f, {.pitch = {1900, 800}, .length = 0.34f, .attack = 0.004f, .release = 0.14f});
+         // The fall takes over from the rise over 30 ms: a shorter hand-over beats and clicks.
+         t.Add(0.3f, {.pitch = {900, 1900}, .length = 0.175f, .attack = 0.03f, .release = 0.03f});
+         t.Add(0.445f, {.pitch = {1900, 800}, .length = 0.35f, .attack = 0.03f, .release = 0.14f});
      }},
 };
 

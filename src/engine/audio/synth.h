@@ -71,8 +71,12 @@ public:
 
     /// The mix, scaled so that its loudest sample is `peak` (0 to 1) of full scale.
     Samples Finish(float peak) const;
+    /// The mix, scaled so that its root-mean-square level is `level` of full scale, or less where that would put a
+    /// sample above `peak`. Sounds of one family finished this way seem equally loud.
+    Samples FinishLevelled(float level, float peak) const;
 
 private:
+    Samples Scaled(float scale) const;
     void Mix(std::size_t start, const std::vector<float>& signal, float gain);
 
     std::vector<float> m_mix;
