@@ -121,10 +121,10 @@ TEST_F(Sounds, NoSoundIsFarLouderOrQuieterThanTheOthersOfItsKind) {
     for (const Clip& clip : s_bank.brainRotSound) voices.push_back(Loudness(clip->GetSamples()));
     EXPECT_LT(std::ranges::max(voices) - std::ranges::min(voices), 3.5);
 
-    // The effects must be heard over the music.
+    // The music stays well under the effects, so that even the soft ones are heard over it.
     for (const Clip& clip : s_bank.musicSound) {
         if (clip) {
-            EXPECT_THAT(Loudness(clip->GetSamples()), testing::Le(typical - 2)) << clip->Name();
+            EXPECT_THAT(Loudness(clip->GetSamples()), testing::Le(typical - 5)) << clip->Name();
         }
     }
 }
