@@ -56,6 +56,9 @@ Tone Whoosh(Sweep hertz, float seconds) {
             .filter = {Pass::Band, hertz, 2}};
 }
 
+/// Blows and bangs are rounded off at their loudest, so that several at once over the music stay under full scale.
+constexpr float kBlowDrive = 2.5f;
+
 /// Four soft steps, left and right a little apart in pitch.
 void AddSteps(Track& track, float stride, float hertz) {
     float at = 0;
@@ -128,23 +131,27 @@ constexpr Recipe kCharacterSounds[] = {
 };
 
 constexpr Recipe kWeaponSounds[] = {
-    {&SoundBank::punchSound, "punchSound", 0.55f, [](Track& t) { t.Add(Thump(190, 0.18f)).Add(Crack(900, 0.1f)); }},
+    {&SoundBank::punchSound, "punchSound", 0.42f,
+     [](Track& t) { t.Add(Thump(190, 0.18f)).Add(Crack(900, 0.1f)).Saturate(kBlowDrive); }},
     {&SoundBank::stunSound, "stunSound", 0.33f,
      [](Track& t) {
          t.Add(Thump(420, 0.08f));
          PlayLine(t, Marimba, "E6 C6 D6 Bb5 C6 G#5", {.step = 0.075f, .start = 0.05f}, 0.5f);
      }},
-    {&SoundBank::hitSound, "hitSound", 0.5f,
+    {&SoundBank::hitSound, "hitSound", 0.4f,
      [](Track& t) {
-         t.Add({.pitch = {430, 240}, .length = 0.16f, .decay = 0.045f, .ring = {2.4f, 1.5f}}).Add(Crack(1500, 0.05f));
+         t.Add({.pitch = {430, 240}, .length = 0.16f, .decay = 0.045f, .ring = {2.4f, 1.5f}})
+             .Add(Crack(1500, 0.05f))
+             .Saturate(kBlowDrive);
      }},
     {&SoundBank::attackSound, "attackSound", 0.5f,
      [](Track& t) {
          t.Add(Whoosh({500, 2600}, 0.2f));
      }},
-    {&SoundBank::m_slappingSound, "m_slappingSound", 0.62f,
+    {&SoundBank::m_slappingSound, "m_slappingSound", 0.45f,
      [](Track& t) {
          t.Add(Crack(2300, 0.18f, 1.6f)).Add(0.014f, Crack(1200, 0.16f, 2)).Add(0.008f, Thump(340, 0.13f, 0.8f));
+         t.Saturate(kBlowDrive);
      }},
     {&SoundBank::gunShot, "gunShot", 0.4f,
      [](Track& t) {
@@ -196,10 +203,10 @@ constexpr Recipe kGloveSounds[] = {
          t.Add({.wave = Wave::Triangle, .pitch = {140, 1250}, .length = 0.45f, .release = 0.2f, .vibrato = {22, 0.7f}})
              .Add(Whoosh({400, 3000}, 0.4f));
      }},
-    {&SoundBank::m_groundSlam, "m_groundSlam", 0.6f,
-     [](Track& t) { t.Add(Thump(130, 0.45f)).Add(Rumble(1100, 0.6f)); }},
-    {&SoundBank::m_anchorSlam, "m_anchorSlam", 0.58f,
-     [](Track& t) { t.Add(Thump(110, 0.35f)).Add(Clang(196, 0.8f)).Add(Crack(2800, 0.06f)); }},
+    {&SoundBank::m_groundSlam, "m_groundSlam", 0.36f,
+     [](Track& t) { t.Add(Thump(130, 0.45f)).Add(Rumble(1100, 0.6f)).Saturate(kBlowDrive); }},
+    {&SoundBank::m_anchorSlam, "m_anchorSlam", 0.36f,
+     [](Track& t) { t.Add(Thump(110, 0.35f)).Add(Clang(196, 0.8f)).Add(Crack(2800, 0.06f)).Saturate(kBlowDrive); }},
     {&SoundBank::m_orbitAppear, "m_orbitAppear", 0.3f,
      [](Track& t) {
          t.Add({.pitch = {420, 840}, .length = 0.65f, .attack = 0.08f, .release = 0.3f, .vibrato = {8, 4}})
@@ -248,7 +255,7 @@ constexpr Recipe kGloveSounds[] = {
          }
      },
      0.8f},
-    {&SoundBank::m_lightningStrike, "m_lightningStrike", 0.58f,
+    {&SoundBank::m_lightningStrike, "m_lightningStrike", 0.5f,
      [](Track& t) {
          t.Add(Crack(4200, 0.16f, 1.5f)).Add(0.05f, Crack(2400, 0.2f, 1.5f)).Add(0.06f, Rumble(900, 1.1f));
      }},
@@ -322,8 +329,8 @@ constexpr Recipe kHazardSounds[] = {
          PlayLine(t, Pluck, ". A4 A4 . A4 A4 . G4 G4 . G4 G4 . Bb4 Bb4 . A4 .", {0.2f}, 0.4f);
      },
      3.6f},
-    {&SoundBank::mineSound, "mineSound", 0.62f,
-     [](Track& t) { t.Add(Crack(1400, 0.12f)).Add(Thump(100, 0.5f)).Add(Rumble(2600, 0.9f)); }},
+    {&SoundBank::mineSound, "mineSound", 0.36f,
+     [](Track& t) { t.Add(Crack(1400, 0.12f)).Add(Thump(100, 0.5f)).Add(Rumble(2600, 0.9f)).Saturate(kBlowDrive); }},
     {&SoundBank::mineTimeSound, "mineTimeSound", 0.26f,
      [](Track& t) {
          for (const float at : {0.0f, 0.2f, 0.36f, 0.48f, 0.57f, 0.64f})

@@ -124,6 +124,14 @@ Track& Track::Echo(float delay, float feedback) {
     return *this;
 }
 
+Track& Track::Saturate(float drive) {
+    float loudest = 1e-6f;
+    for (const float sample : m_mix) loudest = std::max(loudest, std::abs(sample));
+    const float scale = loudest / std::tanh(drive);
+    for (float& sample : m_mix) sample = scale * std::tanh(drive * sample / loudest);
+    return *this;
+}
+
 Samples Track::Finish(float peak) const {
     float loudest = 1e-6f;
     for (const float sample : m_mix) loudest = std::max(loudest, std::abs(sample));
