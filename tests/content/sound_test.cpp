@@ -152,7 +152,7 @@ double SpokenPitch(const Samples& samples) {
         const double best = *std::max_element(likeness.begin() + shortest, likeness.begin() + longest + 1);
         if (best < 0.5) continue;  // not voiced
         int lag = shortest;
-        while (likeness[lag] < 0.97 * best || likeness[lag + 1] > likeness[lag]) ++lag;
+        while (lag < longest && (likeness[lag] < 0.97 * best || likeness[lag + 1] > likeness[lag])) ++lag;
         // Between whole samples, by the parabola through the peak and its neighbours.
         const double before = likeness[lag - 1], peak = likeness[lag], after = likeness[lag + 1];
         const double curve = before - 2 * peak + after;
