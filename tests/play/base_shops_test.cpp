@@ -5,6 +5,7 @@
 #include "engine/ui/world_label.h"
 #include "game/characters/wing_script.h"
 #include "game/courses/skin_zone.h"
+#include "game/foundation/audio_manager.h"
 #include "game/modes/base/shops/ad_zones.h"
 #include "game/modes/base/shops/brainrot_skins.h"
 #include "game/modes/base/shops/lucky_block.h"
@@ -190,6 +191,17 @@ TEST_F(BaseShopsTest, ALuckyPrizeWalksToTheBaseThatAskedEvenIfThePlayerStepsOff)
     Play("log");
     StandIn(block, 2);
     EXPECT_THAT(Play("log"), Not(HasSubstr("ad rewarded")));
+}
+
+TEST_F(BaseShopsTest, WhatTheAdsPayForIsCelebratedWithASound) {
+    EnterQuietly();
+    const Clip& bought = AudioManager::Instance->clips.boughtSound;
+    const int before = bought->TimesPlayed();
+    for (int ad = 0; ad < 2; ++ad) StandIn(Zone(kCarpet));
+    EXPECT_EQ(bought->TimesPlayed(), before) << "not yet paid for";
+    StandIn(Zone(kCarpet));
+    ASSERT_FALSE(Zone(kCarpet).Self().IsActive());
+    EXPECT_EQ(bought->TimesPlayed(), before + 1);
 }
 
 }  // namespace

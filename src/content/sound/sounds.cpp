@@ -56,6 +56,9 @@ Tone Whoosh(Sweep hertz, float seconds) {
             .filter = {Pass::Band, hertz, 2}};
 }
 
+/// Blows and bangs are rounded off at their loudest, so that several at once over the music stay under full scale.
+constexpr float kBlowDrive = 2.5f;
+
 /// Four soft steps, left and right a little apart in pitch.
 void AddSteps(Track& track, float stride, float hertz) {
     float at = 0;
@@ -74,11 +77,11 @@ struct Recipe {
 };
 
 constexpr Recipe kScreenSounds[] = {
-    {&SoundBank::clickSound, "clickSound", 0.3f,
+    {&SoundBank::clickSound, "clickSound", 0.42f,
      [](Track& t) {
          t.Add({.pitch = {520, 980}, .length = 0.06f, .decay = 0.025f});
      }},
-    {&SoundBank::buttonSound, "buttonSound", 0.3f,
+    {&SoundBank::buttonSound, "buttonSound", 0.42f,
      [](Track& t) {
          t.Add({.wave = Wave::Triangle, .pitch = {760, 560}, .length = 0.07f, .decay = 0.025f});
      }},
@@ -104,7 +107,7 @@ constexpr Recipe kScreenSounds[] = {
 };
 
 constexpr Recipe kCharacterSounds[] = {
-    {&SoundBank::playerJump, "playerJump", 0.24f,
+    {&SoundBank::playerJump, "playerJump", 0.32f,
      [](Track& t) {
          t.Add({.wave = Wave::Triangle, .pitch = {250, 640}, .length = 0.16f, .decay = 0.1f, .release = 0.05f});
      }},
@@ -118,8 +121,8 @@ constexpr Recipe kCharacterSounds[] = {
                        .release = 0.2f,
                        .vibrato = {14, 0.9f}});
      }},
-    {&SoundBank::playerFootStep, "playerFootStep", 0.16f, [](Track& t) { AddSteps(t, 0.34f, 130); }, 1.36f},
-    {&SoundBank::m_walkLoop, "m_walkLoop", 0.13f, [](Track& t) { AddSteps(t, 0.26f, 190); }, 1.04f},
+    {&SoundBank::playerFootStep, "playerFootStep", 0.26f, [](Track& t) { AddSteps(t, 0.34f, 130); }, 1.36f},
+    {&SoundBank::m_walkLoop, "m_walkLoop", 0.22f, [](Track& t) { AddSteps(t, 0.26f, 190); }, 1.04f},
     {&SoundBank::m_checkpointReached, "m_checkpointReached", 0.42f,
      [](Track& t) {
          PlayLine(t, Bell, "D5 A5 D6 F#6", {0.075f});
@@ -128,23 +131,27 @@ constexpr Recipe kCharacterSounds[] = {
 };
 
 constexpr Recipe kWeaponSounds[] = {
-    {&SoundBank::punchSound, "punchSound", 0.55f, [](Track& t) { t.Add(Thump(190, 0.18f)).Add(Crack(900, 0.1f)); }},
+    {&SoundBank::punchSound, "punchSound", 0.42f,
+     [](Track& t) { t.Add(Thump(190, 0.18f)).Add(Crack(900, 0.1f)).Saturate(kBlowDrive); }},
     {&SoundBank::stunSound, "stunSound", 0.33f,
      [](Track& t) {
          t.Add(Thump(420, 0.08f));
          PlayLine(t, Marimba, "E6 C6 D6 Bb5 C6 G#5", {.step = 0.075f, .start = 0.05f}, 0.5f);
      }},
-    {&SoundBank::hitSound, "hitSound", 0.5f,
+    {&SoundBank::hitSound, "hitSound", 0.4f,
      [](Track& t) {
-         t.Add({.pitch = {430, 240}, .length = 0.16f, .decay = 0.045f, .ring = {2.4f, 1.5f}}).Add(Crack(1500, 0.05f));
+         t.Add({.pitch = {430, 240}, .length = 0.16f, .decay = 0.045f, .ring = {2.4f, 1.5f}})
+             .Add(Crack(1500, 0.05f))
+             .Saturate(kBlowDrive);
      }},
-    {&SoundBank::attackSound, "attackSound", 0.32f,
+    {&SoundBank::attackSound, "attackSound", 0.5f,
      [](Track& t) {
          t.Add(Whoosh({500, 2600}, 0.2f));
      }},
-    {&SoundBank::m_slappingSound, "m_slappingSound", 0.62f,
+    {&SoundBank::m_slappingSound, "m_slappingSound", 0.45f,
      [](Track& t) {
          t.Add(Crack(2300, 0.18f, 1.6f)).Add(0.014f, Crack(1200, 0.16f, 2)).Add(0.008f, Thump(340, 0.13f, 0.8f));
+         t.Saturate(kBlowDrive);
      }},
     {&SoundBank::gunShot, "gunShot", 0.4f,
      [](Track& t) {
@@ -196,10 +203,10 @@ constexpr Recipe kGloveSounds[] = {
          t.Add({.wave = Wave::Triangle, .pitch = {140, 1250}, .length = 0.45f, .release = 0.2f, .vibrato = {22, 0.7f}})
              .Add(Whoosh({400, 3000}, 0.4f));
      }},
-    {&SoundBank::m_groundSlam, "m_groundSlam", 0.6f,
-     [](Track& t) { t.Add(Thump(130, 0.45f)).Add(Rumble(1100, 0.6f)); }},
-    {&SoundBank::m_anchorSlam, "m_anchorSlam", 0.58f,
-     [](Track& t) { t.Add(Thump(110, 0.35f)).Add(Clang(196, 0.8f)).Add(Crack(2800, 0.06f)); }},
+    {&SoundBank::m_groundSlam, "m_groundSlam", 0.36f,
+     [](Track& t) { t.Add(Thump(130, 0.45f)).Add(Rumble(1100, 0.6f)).Saturate(kBlowDrive); }},
+    {&SoundBank::m_anchorSlam, "m_anchorSlam", 0.36f,
+     [](Track& t) { t.Add(Thump(110, 0.35f)).Add(Clang(196, 0.8f)).Add(Crack(2800, 0.06f)).Saturate(kBlowDrive); }},
     {&SoundBank::m_orbitAppear, "m_orbitAppear", 0.3f,
      [](Track& t) {
          t.Add({.pitch = {420, 840}, .length = 0.65f, .attack = 0.08f, .release = 0.3f, .vibrato = {8, 4}})
@@ -234,7 +241,7 @@ constexpr Recipe kGloveSounds[] = {
              t.Add(
                  {.pitch = {hertz, hertz * 1.5f}, .length = 1, .attack = 0.2f, .release = 0.5f, .vibrato = {4, 0.4f}});
      }},
-    {&SoundBank::m_lightningLoop, "m_lightningLoop", 0.36f,
+    {&SoundBank::m_lightningLoop, "m_lightningLoop", 0.5f,
      [](Track& t) {
          for (int spark = 0; spark < 8; ++spark) {
              const float at = float(spark) * 0.1f;
@@ -248,7 +255,7 @@ constexpr Recipe kGloveSounds[] = {
          }
      },
      0.8f},
-    {&SoundBank::m_lightningStrike, "m_lightningStrike", 0.58f,
+    {&SoundBank::m_lightningStrike, "m_lightningStrike", 0.5f,
      [](Track& t) {
          t.Add(Crack(4200, 0.16f, 1.5f)).Add(0.05f, Crack(2400, 0.2f, 1.5f)).Add(0.06f, Rumble(900, 1.1f));
      }},
@@ -314,7 +321,7 @@ constexpr Recipe kHazardSounds[] = {
          t.Echo(0.13f, 0.22f);
      }},
     {&SoundBank::incSpeed, "incSpeed", 0.35f, [](Track& t) { PlayLine(t, Chip, "C5 F5 Bb5 -", {0.06f}); }},
-    {&SoundBank::desSpeed, "desSpeed", 0.35f, [](Track& t) { PlayLine(t, Chip, "Bb4 F4 C4 -", {0.08f}); }},
+    {&SoundBank::desSpeed, "desSpeed", 0.3f, [](Track& t) { PlayLine(t, Chip, "Bb4 F4 C4 -", {0.08f}); }},
     {&SoundBank::mingleSound, "mingleSound", 0.3f,
      [](Track& t) {
          PlayLine(t, Organ, "C5 F5 A5 C6 - A5 Bb5 G5 E5 C5 - E5 G5 Bb5 E5 F5 - .", {0.2f});
@@ -322,18 +329,20 @@ constexpr Recipe kHazardSounds[] = {
          PlayLine(t, Pluck, ". A4 A4 . A4 A4 . G4 G4 . G4 G4 . Bb4 Bb4 . A4 .", {0.2f}, 0.4f);
      },
      3.6f},
-    {&SoundBank::mineSound, "mineSound", 0.62f,
-     [](Track& t) { t.Add(Crack(1400, 0.12f)).Add(Thump(100, 0.5f)).Add(Rumble(2600, 0.9f)); }},
+    {&SoundBank::mineSound, "mineSound", 0.36f,
+     [](Track& t) { t.Add(Crack(1400, 0.12f)).Add(Thump(100, 0.5f)).Add(Rumble(2600, 0.9f)).Saturate(kBlowDrive); }},
     {&SoundBank::mineTimeSound, "mineTimeSound", 0.26f,
      [](Track& t) {
          for (const float at : {0.0f, 0.2f, 0.36f, 0.48f, 0.57f, 0.64f})
              t.Add(at, {.pitch = 1480, .length = 0.05f, .release = 0.01f});
      }},
-    {&SoundBank::wolfWhistleSound, "wolfWhistleSound", 0.28f,
+    // A pure whistle cuts through everything, so it sits lower than the rest.
+    {&SoundBank::wolfWhistleSound, "wolfWhistleSound", 0.2f,
      [](Track& t) {
          t.Add({.pitch = {900, 2300}, .length = 0.2f, .attack = 0.03f, .release = 0.04f});
-         t.Add(0.3f, {.pitch = {900, 1900}, .length = 0.16f, .attack = 0.03f, .release = 0.004f});
-         t.Add(0.455f, {.pitch = {1900, 800}, .length = 0.34f, .attack = 0.004f, .release = 0.14f});
+         // The fall takes over from the rise over 30 ms: a shorter hand-over beats and clicks.
+         t.Add(0.3f, {.pitch = {900, 1900}, .length = 0.175f, .attack = 0.03f, .release = 0.03f});
+         t.Add(0.445f, {.pitch = {1900, 800}, .length = 0.35f, .attack = 0.03f, .release = 0.14f});
      }},
 };
 

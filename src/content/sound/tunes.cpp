@@ -14,7 +14,7 @@ using namespace synth;
 constexpr int kBarCount = 16;
 constexpr int kEighths = 8;
 /// Well below the effects, which must be heard over it.
-constexpr float kMusicPeak = 0.3f;
+constexpr float kMusicPeak = 0.24f;
 
 struct Bar {
     std::string_view chord;   ///< "C", "F#m", "Bb"

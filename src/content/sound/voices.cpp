@@ -10,7 +10,9 @@ namespace {
 
 using namespace synth;
 
-constexpr float kBabblePeak = 0.42f;
+/// Every creature speaks at the same level, whatever its pitch and pace; a loud, dense voice is held at the peak.
+constexpr float kBabbleLevel = 0.115f;
+constexpr float kBabblePeak = 0.6f;
 constexpr std::string_view kVowels = "aeiou";
 
 /// The two resonances, in hertz, that make a vowel what it is.
@@ -36,20 +38,20 @@ constexpr Babble kBabbles[] = {
     {{.pitch = 180, .pace = 0.14f, .slide = 5}, "wa0 wa2 bi7~"},
     {{.pitch = 380, .pace = 0.1f, .size = 0.8f, .slide = -4}, "si7 pu4 si7 no0~"},
     {{.pitch = 135, .pace = 0.13f, .size = 1.1f, .growl = 0.3f}, "do0 ba0 do3 bi7 ba0"},
-    {{.pitch = 300, .pace = 0.13f, .quaver = 1.2f}, "nu0 di5 lu9~"},
-    {{.pitch = 215, .pace = 0.09f, .size = 0.9f, .growl = 0.7f}, "zi0 za0 zi3 zu-2~"},
+    {{.pitch = 340, .pace = 0.13f, .quaver = 1.2f}, "nu0 di5 lu9~"},
+    {{.pitch = 280, .pace = 0.09f, .size = 0.9f, .growl = 0.7f}, "zi0 za0 zi3 zu-2~"},
     {{.pitch = 460, .pace = 0.075f, .size = 0.7f, .slide = 3}, "bi0 di2 bi4 di5 pe9~"},
     {{.pitch = 100, .pace = 0.22f, .size = 1.3f, .slide = 2}, "o0 mo3 go-2~"},
     {{.pitch = 260, .pace = 0.12f, .slide = -2}, "fe7 fi4 lo0 pa7~"},
     {{.pitch = 170, .pace = 0.11f, .growl = 0.4f}, "ka0 bu0 ki7 bu0 ka12"},
     {{.pitch = 350, .pace = 0.15f, .size = 0.85f, .slide = 4, .quaver = 0.6f}, "mi0 e4 wo-1~"},
     {{.pitch = 125, .pace = 0.15f, .size = 1.15f, .slide = -1}, "ba7 lo4 bu0 ne-5~"},
-    {{.pitch = 290, .pace = 0.085f, .size = 0.9f}, "te0 ke2 le4 pe7 ko12 ko12"},
+    {{.pitch = 260, .pace = 0.085f, .size = 0.9f}, "te0 ke2 le4 pe7 ko12 ko12"},
     {{.pitch = 195, .pace = 0.17f, .quaver = 1}, "la0 mo7 ni12~"},
     {{.pitch = 90, .pace = 0.2f, .size = 1.35f, .slide = -2, .growl = 0.8f}, "ga5 gu3 wo0~"},
     {{.pitch = 400, .pace = 0.11f, .size = 0.8f, .slide = 1}, "su0 li-5 su0 la4 pi7~"},
     {{.pitch = 145, .pace = 0.18f, .size = 1.2f, .quaver = 0.7f}, "no0 ze1 ma5 u4~"},
-    {{.pitch = 225, .pace = 0.1f, .slide = 6, .growl = 0.2f}, "bo0 i5 bo2 i7 go9~"},
+    {{.pitch = 190, .pace = 0.1f, .slide = 6, .growl = 0.2f}, "bo0 i5 bo2 i7 go9~"},
     {{.pitch = 310, .pace = 0.17f, .quaver = 0.5f}, "a0 le4 mu7 a12~"},
     {{.pitch = 110, .pace = 0.14f, .size = 1.25f, .growl = 0.6f}, "du0 du0 ka7 du0 ma-2~"},
     {{.pitch = 370, .pace = 0.14f, .size = 0.9f, .slide = -1, .quaver = 0.9f}, "fi12 lu7 me9 lo4~"},
@@ -116,7 +118,7 @@ std::vector<Clip> Babbles() {
         clips.push_back(MakeClip(Format("babble{}", clips.size()), [&babble] {
             Track track;
             Speak(track, babble.voice, babble.syllables);
-            return track.Finish(kBabblePeak);
+            return track.FinishLevelled(kBabbleLevel, kBabblePeak);
         }));
     }
     return clips;

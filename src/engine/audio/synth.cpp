@@ -123,12 +123,34 @@ Track& Track::Echo(float delay, float feedback) {
     return *this;
 }
 
+Track& Track::Saturate(float drive) {
+    float loudest = 1e-6f;
+    for (const float sample : m_mix) loudest = std::max(loudest, std::abs(sample));
+    const float scale = loudest / std::tanh(drive);
+    for (float& sample : m_mix) sample = scale * std::tanh(drive * sample / loudest);
+    return *this;
+}
+
 Samples Track::Finish(float peak) const {
     float loudest = 1e-6f;
     for (const float sample : m_mix) loudest = std::max(loudest, std::abs(sample));
-    const float scale = std::clamp(peak, 0.0f, 1.0f) * 32767 / loudest;
+    return Scaled(std::clamp(peak, 0.0f, 1.0f) / loudest);
+}
+
+Samples Track::FinishLevelled(float level, float peak) const {
+    double loudest = 1e-6, energy = 1e-12;
+    for (const float sample : m_mix) {
+        loudest = std::max(loudest, double{std::abs(sample)});
+        energy += double{sample} * sample;
+    }
+    const double rms = std::sqrt(energy / double(std::max<std::size_t>(m_mix.size(), 1)));
+    return Scaled(static_cast<float>(std::min(level / rms, std::clamp(peak, 0.0f, 1.0f) / loudest)));
+}
+
+Samples Track::Scaled(float scale) const {
     Samples samples(m_mix.size());
-    std::ranges::transform(m_mix, samples.begin(), [&](float s) { return static_cast<std::int16_t>(s * scale); });
+    std::ranges::transform(m_mix, samples.begin(),
+                           [&](float s) { return static_cast<std::int16_t>(std::lround(s * scale * 32767)); });
     return samples;
 }
 

@@ -68,11 +68,18 @@ public:
     Track& Add(const Tone& tone) { return Add(0, tone); }
     /// Repeats everything so far three times, each `delay` seconds later and `feedback` times as loud.
     Track& Echo(float delay, float feedback);
+    /// Rounds off the loudest moments, as a struck thing sounds: quieter parts come up against the peak by as much as
+    /// `drive` times (above 1), which leaves room for other sounds at the same loudness.
+    Track& Saturate(float drive);
 
     /// The mix, scaled so that its loudest sample is `peak` (0 to 1) of full scale.
     Samples Finish(float peak) const;
+    /// The mix, scaled so that its root-mean-square level is `level` of full scale, or less where that would put a
+    /// sample above `peak`. Sounds of one family finished this way seem equally loud.
+    Samples FinishLevelled(float level, float peak) const;
 
 private:
+    Samples Scaled(float scale) const;
     void Mix(std::size_t start, const std::vector<float>& signal, float gain);
 
     std::vector<float> m_mix;

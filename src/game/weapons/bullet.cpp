@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particles.h"
+#include "game/foundation/audio_manager.h"
 #include "game/foundation/object_pool.h"
 #include "game/foundation/tags.h"
 
@@ -12,6 +13,11 @@ namespace {
 
 constexpr float kLongestFlight = 10;  // seconds
 constexpr float kBurstSeconds = 0.7f;
+
+/// Whatever a shot strikes, a body or a wall, is heard where it bursts.
+void PlayImpact(Vec3 at) {
+    if (AudioManager::Instance) AudioManager::Instance->PlayHitSound(at);
+}
 
 }  // namespace
 
@@ -32,11 +38,14 @@ void G11_Bullet::OnZoneEnter(Collider& other) {
     if (isReturn || !StopsAt(other)) return;
     // One step carries it right through a wall, and the burst belongs on the near side.
     Self().SetPosition(other.ClosestPoint(Position() - rb->Velocity() * Time::kStep));
+    PlayImpact(Position());
     Return();
 }
 
 void G11_Bullet::OnHitEnter(const Collision& collision) {
-    if (StopsAt(collision.other)) Return();
+    if (isReturn || !StopsAt(collision.other)) return;
+    PlayImpact(Position());
+    Return();
 }
 
 void G11_Bullet::Return() {

@@ -6,6 +6,7 @@
 #include "game/ads/ads_adapter.h"
 #include "game/characters/player_data_setter.h"
 #include "game/courses/skin_zone.h"
+#include "game/foundation/audio_manager.h"
 #include "game/foundation/data_controller.h"
 #include "game/foundation/tags.h"
 #include "game/modes/base/player.h"
@@ -32,6 +33,7 @@ void BaseAdZone::OnUpdateAdAmount(int amount, int maxAmount) {
     m_adAmountText->SetText(Format("{0} / {1}", amount, maxAmount));
     if (amount < maxAmount) return;
     if (Player::Instance) Player::Instance->BuySuccessParticle();
+    AudioManager::Instance->PlayShot(AudioManager::Instance->clips.boughtSound);
     Unlocked();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/character/character_actor.h"
 #include "engine/render/mesh_view.h"
+#include "game/foundation/audio_manager.h"
 #include "game/foundation/data_controller.h"
 #include "game/modes/base/player.h"
 #include "game/modes/base/ui_controller.h"
@@ -46,6 +47,7 @@ void BrainrotShopPopup::AssignSkin(int itemID) {
 
 void BrainrotShopPopup::Celebrate() {
     Player::Instance->BuySuccessParticle();
+    AudioManager::Instance->PlayShot(AudioManager::Instance->clips.boughtSound);
     UIController::Instance->storePopup->Hide();
 }
 
