@@ -1,7 +1,10 @@
+#include <map>
+
 #include "content/tables/mini_games.h"
 #include "engine/character/state_controller.h"
 #include "engine/core/format.h"
 #include "game/bots/follow_waypoints.h"
+#include "game/bots/waypoint.h"
 #include "game/courses/obstacles.h"
 #include "game/foundation/audio_manager.h"
 #include "game/modes/climb/returning_bot.h"
@@ -115,6 +118,36 @@ TEST_P(Towers, ADeathLeadsToTheBottomButKeepsTheCheckpoint) {
     EXPECT_EQ(State(), GameRunState::RUNNING);
     EXPECT_NEAR(Height(), HeightOf(0), 0.5f);
     EXPECT_EQ(Play(Format("get user_map_{}_checkpoint", GetParam())), "4\n");
+}
+
+TEST_F(TowerTest, BotsStartBesideAHighCheckpointAndAtTheBottomBelowIt) {
+    for (const int checkpoint : {5, 3}) {
+        SCOPED_TRACE(checkpoint);
+        std::map<const AIRespawn*, Ref<WaypointScript>> starts;
+        m_game.everyFrame = [&] {
+            const auto tower = Kelvaro_AIManager::m_instance;
+            if (!tower) return;
+            for (const Ref<AIRespawn>& bot : tower->m_aiList) {
+                if (bot->Self().IsActive() && !starts.contains(bot.Get()))
+                    starts[bot.Get()] = bot->m_followAI->m_spawnWaypoint;
+            }
+        };
+        EnterAt(kKelvaro, checkpoint);
+        Play("wait 25");
+        m_game.everyFrame = {};
+
+        const Tower_AIManager& tower = Tower();
+        ASSERT_EQ(starts.size(), tower.m_aiList.size());
+        const auto waypointOf = [&](int index) { return tower.m_checkpointList[index]->m_wp; };
+        for (const auto& [bot, start] : starts) {
+            if (checkpoint > 3) {
+                EXPECT_TRUE(start == waypointOf(checkpoint - 1) || start == waypointOf(checkpoint));
+            } else {
+                EXPECT_EQ(start, WaypointManager::m_instance->m_waypointScripts.front()) << "the bottom";
+            }
+            EXPECT_TRUE(bot->Get<SlapAction>().m_currentGA);
+        }
+    }
 }
 
 TEST_F(TowerTest, QuittingInTheIntroKeepsTheSavedSpot) {

@@ -81,6 +81,14 @@ void Kelvaro_AIManager::SnapToGround(Object& object) {
     }
 }
 
+void Kelvaro_AIManager::PlaySlapSound(const SlapReactor& reactor) const {
+    AudioManager::Instance->PlaySlapSoundDistance(reactor);
+}
+
+void Kelvaro_AIManager::PlaySound(const Clip& clip, Vec3 position) const {
+    AudioManager::Instance->PlaySoundDistance(clip, position);
+}
+
 bool Kelvaro_AIManager::HasFallen() const { return PrefData::GetUserTowerFell(m_mapId); }
 
 void Kelvaro_AIManager::SetFallen(bool fallen) { PrefData::SetUserTowerFell(m_mapId, fallen); }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "game/courses/tower.h"
 
 namespace kv {
 
 class GloveShelf;
+class SlapReactor;
 
 /// The tower of hazards, climbed among bots with gloves. Play begins when the intro flight has ended.
 class Kelvaro_AIManager : public Tower_AIManager {
@@ -16,6 +18,9 @@ public:
     void StartGame();
     /// Sets the object's collider down on whatever is below or around it.
     static void SnapToGround(Object& object);
+    // Both are heard only near the player.
+    void PlaySlapSound(const SlapReactor& reactor) const;
+    void PlaySound(const Clip& clip, Vec3 position) const;
 
     void OnCreate() override;
     void OnStart() override;
