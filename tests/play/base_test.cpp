@@ -1,9 +1,13 @@
 #include "support/base_test.h"
 
+#include <functional>
 #include <set>
 
 #include "engine/render/flat_views.h"
+#include "game/modes/base/base_rewards.h"
 #include "game/modes/base/brainrot_tutorial.h"
+#include "game/modes/base/shops/ad_zones.h"
+#include "game/modes/base/shops/lucky_block.h"
 
 namespace kv {
 namespace {
@@ -56,6 +60,57 @@ TEST_F(BrainrotBase, ReportsItsStartAndBreaksForAdsUnlessThatIsSwitchedOff) {
     EXPECT_THAT(Play("restart\n device remote on_off_ads_break false\n enter 0\n log\n wait 1"),
                 HasSubstr("start_game_0"));
     EXPECT_THAT(Play("wait 70\n log"), Not(HasSubstr("inter_ad_break")));
+}
+
+// Every ring, pad and button of the mode that pays for an ad, reached as a player reaches it.
+TEST_F(BrainrotBase, EachRingAndButtonAsksForTheAdNamedAfterIt) {
+    Store("user_rate_showed", 1);
+    EnterQuietly();
+    BaseManager& rival = Rival().Base();
+    const auto standOn = [this](const Component& ring) { return [this, &ring] { Put(Hero(), ring.Position()); }; };
+    const struct {
+        const char* placement;
+        std::function<void()> reach;
+    } kCases[] = {
+        {"rw_brainrot_unlock_base_slot", standOn(*Home().rewardSlot[0])},
+        {"rw_brainrot_lock_base", standOn(First<Reward_LockedBase>())},
+        {"rw_brainrot_lucky_block", standOn(First<Reward_LuckyBlock>())},
+        {"rw_brainrot_item_in_map", standOn(Scenes::Root().FindChild("Carpet zone")->Get<WeaponAdZone>())},
+        {"rw_brainrot_steal_brainrot",
+         [&] {
+             Put(Hero(), Seat(rival, 16).Position());
+             Play("tap STEAL");
+         }},
+        {"rw_brainrot_teleport_home",
+         [&] {
+             Put(Hero(), Home().GetBaseCollectPos());
+             rival.TurnOnDoor(60, false);
+             Put(Hero(), rival.GetBaseCollectPos());
+             Play("wait 0.5\n tap TeleportHome");
+         }},
+        {"rw_brainrot_unlock_base_enemy",
+         [&] {
+             Put(Hero(), rival.GetBaseCollectPos() + rival.Self().Forward() * 6.0f);
+             Play("stick 0 1\n wait 2\n stick 0 0\n tap UnlockDoor");
+         }},
+        {"rw_brainrot_free_money",
+         [&] {
+             DataController::UserMoney.Set(0);
+             Put(Hero(), Offer(0).Position());
+             Play("tap Interact\n wait 1\n tap GetCash");
+         }},
+        {"rw_brainrot_weapon_shop_item", [&] { Play("tap Shop\n wait 0.6\n tap Tools\n wait 0.1\n tap BuyCarpet"); }},
+        {"rw_brainrot_skin_shop_item",
+         [&] { Play("tap Shop\n wait 0.6\n tap Costumes\n wait 0.1\n tap \"Sir Turnipton\"\n tap Action"); }},
+    };
+    for (const auto& [placement, reach] : kCases) {
+        SCOPED_TRACE(placement);
+        Play("log");
+        reach();
+        EXPECT_THAT(Play("wait 5\n log"), HasSubstr(Format("placement={}", placement)));
+        if (Hands::CanReach("Close")) Play("tap Close\n wait 1");
+        Put(Hero(), Home().Position());
+    }
 }
 
 struct LongBrainrotBase : BaseTest, testing::WithParamInterface<int> {
