@@ -113,6 +113,21 @@ TEST_F(BrainrotBase, EachRingAndButtonAsksForTheAdNamedAfterIt) {
     }
 }
 
+TEST_F(BrainrotBase, TheRatingPromptComesAMinuteIntoTheFirstRunHalfAMinuteIntoLaterOnesAndOnlyOnce) {
+    SkipTutorial();
+    const auto promptsAfter = [this](const char* seconds) {
+        Play(Format("device remote on_off_rate 1\n device remote inter_ad_on_off false\n enter 0\n wait {}", seconds));
+        const bool early = Play("ui").find("Rate us") != std::string::npos;
+        const bool onTime = Play("wait 3\n ui").find("Rate us") != std::string::npos;
+        Play("restart");
+        return !early && onTime;
+    };
+    EXPECT_TRUE(promptsAfter("58"));
+    EXPECT_FALSE(promptsAfter("40"));
+    Play("set user_rate_showed int 0");
+    EXPECT_TRUE(promptsAfter("28"));
+}
+
 struct LongBrainrotBase : BaseTest, testing::WithParamInterface<int> {
     LongBrainrotBase() : BaseTest(GetParam()) {}
 };
