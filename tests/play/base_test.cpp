@@ -52,6 +52,21 @@ TEST_F(BrainrotBase, TheHintsFollowTheControlsAndTheLineLeadsToEachTask) {
     EXPECT_FALSE(BrainrotTutorialManager::Instance->tutorialLine->IsEnabled());
 }
 
+TEST_F(BrainrotBase, TheCollectTaskSaysWhenNothingIsSeatedAndLeadsToThePlateOnceSomethingIs) {
+    Store("first_time_open", 0);
+    for (const int task : {0, 1, 3}) Store(Format("user_tutorial_brainrot_{}", task), 1);
+    Play("device remote inter_ad_on_off false\n enter 0");
+    EXPECT_THAT(Play("wait 0.5\n ui"), HasSubstr("You need more brainrots!"));
+    const LineView& line = *BrainrotTutorialManager::Instance->tutorialLine;
+    Play("wait 3");
+    EXPECT_FALSE(line.IsEnabled());
+
+    Seat(Home(), 0);
+    Play("wait 0.5");
+    EXPECT_TRUE(line.IsEnabled());
+    EXPECT_LT(Length(Flat(line.m_points.back() - Home().GetSlotCollection()->Position())), 0.5f);
+}
+
 TEST_F(BrainrotBase, ReportsItsStartAndBreaksForAdsUnlessThatIsSwitchedOff) {
     SkipTutorial();
     Play("device remote afk_inter_capping_time 1000\n device remote no_inter_duration_1st_open 5");
