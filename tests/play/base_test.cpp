@@ -128,6 +128,31 @@ TEST_F(BrainrotBase, EachRingAndButtonAsksForTheAdNamedAfterIt) {
     }
 }
 
+TEST_F(BrainrotBase, EachInterstitialOfTheModeIsAskedForUnderItsOwnName) {
+    SkipTutorial();
+    Store("user_rate_showed", 1);
+    Play("device remote no_inter_duration_1st_open 0\n device remote inter_capping_time 0\n device ads close");
+    const struct {
+        const char* placement;
+        std::function<void()> reach;
+    } kCases[] = {
+        {"inter_play_game", [&] { Play("enter 0"); }},
+        {"inter_brainrot_shop_popup", [&] { Play("tap Shop\n wait 2\n tap Close"); }},
+        {"inter_bonus_attack", [&] { Play("tap Attack"); }},
+        {"inter_brainrot_buy",
+         [&] {
+             Put(Hero(), Offer(0).Position());
+             Play("tap Interact");
+         }},
+    };
+    for (const auto& [placement, reach] : kCases) {
+        SCOPED_TRACE(placement);
+        Play("log");
+        reach();
+        EXPECT_THAT(Play("wait 3\n log"), HasSubstr(Format("ads_inters_displayed placement={}", placement)));
+    }
+}
+
 TEST_F(BrainrotBase, TheRatingPromptComesAMinuteIntoTheFirstRunHalfAMinuteIntoLaterOnesAndOnlyOnce) {
     SkipTutorial();
     const auto promptsAfter = [this](const char* seconds) {
