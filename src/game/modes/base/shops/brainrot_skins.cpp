@@ -5,7 +5,6 @@
 #include "engine/render/mesh_view.h"
 #include "game/foundation/data_controller.h"
 #include "game/modes/base/player.h"
-#include "game/modes/base/ui_controller.h"
 #include "game/weapons/character_info_holder.h"
 
 namespace kv {
@@ -44,10 +43,7 @@ void BrainrotShopPopup::AssignSkin(int itemID) {
     BrainrotSkinAssigner::Instance->AssignBrainrotSkin(itemID);
 }
 
-void BrainrotShopPopup::Celebrate() {
-    Player::Instance->BuySuccessParticle();
-    UIController::Instance->storePopup->Hide();
-}
+void BrainrotShopPopup::Celebrate() { Player::Instance->BuySuccessParticle(); }
 
 void BrainrotSkinComponent::AssignBrainrotSkin(const BrainrotShopData& entry) {
     CharacterInfoHolder& holder = *m_infoHolder;
