@@ -1,9 +1,13 @@
 #include "support/base_test.h"
 
+#include <functional>
 #include <set>
 
 #include "engine/render/flat_views.h"
+#include "game/modes/base/base_rewards.h"
 #include "game/modes/base/brainrot_tutorial.h"
+#include "game/modes/base/shops/ad_zones.h"
+#include "game/modes/base/shops/lucky_block.h"
 
 namespace kv {
 namespace {
@@ -48,6 +52,21 @@ TEST_F(BrainrotBase, TheHintsFollowTheControlsAndTheLineLeadsToEachTask) {
     EXPECT_FALSE(BrainrotTutorialManager::Instance->tutorialLine->IsEnabled());
 }
 
+TEST_F(BrainrotBase, TheCollectTaskSaysWhenNothingIsSeatedAndLeadsToThePlateOnceSomethingIs) {
+    Store("first_time_open", 0);
+    for (const int task : {0, 1, 3}) Store(Format("user_tutorial_brainrot_{}", task), 1);
+    Play("device remote inter_ad_on_off false\n enter 0");
+    EXPECT_THAT(Play("wait 0.5\n ui"), HasSubstr("You need more brainrots!"));
+    const LineView& line = *BrainrotTutorialManager::Instance->tutorialLine;
+    Play("wait 3");
+    EXPECT_FALSE(line.IsEnabled());
+
+    Seat(Home(), 0);
+    Play("wait 0.5");
+    EXPECT_TRUE(line.IsEnabled());
+    EXPECT_LT(Length(Flat(line.m_points.back() - Home().GetSlotCollection()->Position())), 0.5f);
+}
+
 TEST_F(BrainrotBase, ReportsItsStartAndBreaksForAdsUnlessThatIsSwitchedOff) {
     SkipTutorial();
     Play("device remote afk_inter_capping_time 1000\n device remote no_inter_duration_1st_open 5");
@@ -56,6 +75,97 @@ TEST_F(BrainrotBase, ReportsItsStartAndBreaksForAdsUnlessThatIsSwitchedOff) {
     EXPECT_THAT(Play("restart\n device remote on_off_ads_break false\n enter 0\n log\n wait 1"),
                 HasSubstr("start_game_0"));
     EXPECT_THAT(Play("wait 70\n log"), Not(HasSubstr("inter_ad_break")));
+}
+
+// Every ring, pad and button of the mode that pays for an ad, reached as a player reaches it.
+TEST_F(BrainrotBase, EachRingAndButtonAsksForTheAdNamedAfterIt) {
+    Store("user_rate_showed", 1);
+    EnterQuietly();
+    BaseManager& rival = Rival().Base();
+    const auto standOn = [this](const Component& ring) { return [this, &ring] { Put(Hero(), ring.Position()); }; };
+    const struct {
+        const char* placement;
+        std::function<void()> reach;
+    } kCases[] = {
+        {"rw_brainrot_unlock_base_slot", standOn(*Home().rewardSlot[0])},
+        {"rw_brainrot_lock_base", standOn(First<Reward_LockedBase>())},
+        {"rw_brainrot_lucky_block", standOn(First<Reward_LuckyBlock>())},
+        {"rw_brainrot_item_in_map", standOn(Scenes::Root().FindChild("Carpet zone")->Get<WeaponAdZone>())},
+        {"rw_brainrot_steal_brainrot",
+         [&] {
+             Put(Hero(), Seat(rival, 16).Position());
+             Play("tap STEAL");
+         }},
+        {"rw_brainrot_teleport_home",
+         [&] {
+             Put(Hero(), Home().GetBaseCollectPos());
+             rival.TurnOnDoor(60, false);
+             Put(Hero(), rival.GetBaseCollectPos());
+             Play("wait 0.5\n tap TeleportHome");
+         }},
+        {"rw_brainrot_unlock_base_enemy",
+         [&] {
+             Put(Hero(), rival.GetBaseCollectPos() + rival.Self().Forward() * 6.0f);
+             Play("stick 0 1\n wait 2\n stick 0 0\n tap UnlockDoor");
+         }},
+        {"rw_brainrot_free_money",
+         [&] {
+             DataController::UserMoney.Set(0);
+             Put(Hero(), Offer(0).Position());
+             Play("tap Interact\n wait 1\n tap GetCash");
+         }},
+        {"rw_brainrot_weapon_shop_item", [&] { Play("tap Shop\n wait 0.6\n tap Tools\n wait 0.1\n tap BuyCarpet"); }},
+        {"rw_brainrot_skin_shop_item",
+         [&] { Play("tap Shop\n wait 0.6\n tap Costumes\n wait 0.1\n tap \"Sir Turnipton\"\n tap Action"); }},
+    };
+    for (const auto& [placement, reach] : kCases) {
+        SCOPED_TRACE(placement);
+        Play("log");
+        reach();
+        EXPECT_THAT(Play("wait 5\n log"), HasSubstr(Format("placement={}", placement)));
+        if (Hands::CanReach("Close")) Play("tap Close\n wait 1");
+        Put(Hero(), Home().Position());
+    }
+}
+
+TEST_F(BrainrotBase, EachInterstitialOfTheModeIsAskedForUnderItsOwnName) {
+    SkipTutorial();
+    Store("user_rate_showed", 1);
+    Play("device remote no_inter_duration_1st_open 0\n device remote inter_capping_time 0\n device ads close");
+    const struct {
+        const char* placement;
+        std::function<void()> reach;
+    } kCases[] = {
+        {"inter_play_game", [&] { Play("enter 0"); }},
+        {"inter_brainrot_shop_popup", [&] { Play("tap Shop\n wait 2\n tap Close"); }},
+        {"inter_bonus_attack", [&] { Play("tap Attack"); }},
+        {"inter_brainrot_buy",
+         [&] {
+             Put(Hero(), Offer(0).Position());
+             Play("tap Interact");
+         }},
+    };
+    for (const auto& [placement, reach] : kCases) {
+        SCOPED_TRACE(placement);
+        Play("log");
+        reach();
+        EXPECT_THAT(Play("wait 3\n log"), HasSubstr(Format("ads_inters_displayed placement={}", placement)));
+    }
+}
+
+TEST_F(BrainrotBase, TheRatingPromptComesAMinuteIntoTheFirstRunHalfAMinuteIntoLaterOnesAndOnlyOnce) {
+    SkipTutorial();
+    const auto promptsAfter = [this](const char* seconds) {
+        Play(Format("device remote on_off_rate 1\n device remote inter_ad_on_off false\n enter 0\n wait {}", seconds));
+        const bool early = Play("ui").find("Rate us") != std::string::npos;
+        const bool onTime = Play("wait 3\n ui").find("Rate us") != std::string::npos;
+        Play("restart");
+        return !early && onTime;
+    };
+    EXPECT_TRUE(promptsAfter("58"));
+    EXPECT_FALSE(promptsAfter("40"));
+    Play("set user_rate_showed int 0");
+    EXPECT_TRUE(promptsAfter("28"));
 }
 
 struct LongBrainrotBase : BaseTest, testing::WithParamInterface<int> {

@@ -174,7 +174,24 @@ BaseBrainrot* BasePilot::ChooseLoot() const {
 }
 
 void BasePilot::WalkTo(Vec3 goal) {
+    constexpr double kPatience = 2, kDetour = 1.2;  // seconds
     const Vec3 at = Player().Position();
+    const double now = Time::Now();
+    // The way may start on the far side of a thin wall; then step aside for a moment and look for it again.
+    if (now < m_detourUntil) return Steer(m_detour);
+    const bool wasWalking = now - std::exchange(m_lastWalk, now) < 0.2;
+    if (!wasWalking || Length(Flat(at - m_lastPlace)) > 0.5f || Length(Flat(goal - at)) < 1.5f) {
+        m_lastPlace = at;
+        m_lastMoved = now;
+    } else if (now - m_lastMoved > kPatience) {
+        m_detourLeft = !m_detourLeft;
+        m_detour =
+            Normalized(Cross(Flat(goal - at), kUp)) * (m_detourLeft ? 1.0f : -1.0f) - Normalized(Flat(goal - at));
+        m_detourUntil = now + kDetour;
+        m_lastMoved = m_detourUntil;
+        m_framesToThink = 0;
+        return Steer(m_detour);
+    }
     while (!m_path.empty() && Length(Flat(m_path.front() - at)) < 0.5f) m_path.erase(m_path.begin());
     const Vec3 way = Flat((m_path.size() > 1 ? m_path.front() : goal) - at);
     Steer(m_path.size() > 1 ? Normalized(way) : way * 2.0f);

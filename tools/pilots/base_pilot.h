@@ -33,6 +33,11 @@ private:
     Errand m_errand;
     std::vector<Vec3> m_path;
     int m_framesToThink = 0;
+    Vec3 m_lastPlace{0};  ///< and when it was last left
+    double m_lastMoved = 0, m_lastWalk = 0;
+    Vec3 m_detour{0};
+    double m_detourUntil = 0;
+    bool m_detourLeft = false;
     bool m_named = false;
 };
 

@@ -15,8 +15,8 @@ using enum Gait;
 // A Common one pays for itself in a minute, and each rarity takes a little longer than the one before.
 constexpr BrainrotKind kKinds[] = {
     {.name = "Crumb Hopper", .rarity = Common, .price = 300, .profit = 5, .body = CrumbHopper, .gait = Hop},
-    {.name = "Wobble Yolk", .rarity = Common, .price = 350, .profit = 6, .body = WobbleYolk},
-    {.name = "Sir Turnipton", .rarity = Common, .price = 400, .profit = 7, .body = SirTurnipton},
+    {.name = "Wobble Yolk", .rarity = Common, .price = 330, .profit = 6, .body = WobbleYolk},
+    {.name = "Sir Turnipton", .rarity = Common, .price = 370, .profit = 6, .body = SirTurnipton},
     {.name = "Muggins Slurp", .rarity = Common, .price = 450, .profit = 8, .body = MugginsSlurp},
     {.name = "Cone Gnome", .rarity = Common, .price = 500, .profit = 9, .body = ConeGnome},
     {.name = "Odd Sockle", .rarity = Common, .price = 600, .profit = 10, .body = OddSockle, .gait = Hop},

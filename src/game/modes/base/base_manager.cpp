@@ -226,10 +226,12 @@ void BaseManager::ClearBase() {
 }
 
 void BaseManager::OnBrainrotStolen(BaseBrainrot& brainrot) {
-    brainrot.OnBrainrotReturn.Listen(*this, &BaseManager::OnTheftEnded);
-    brainrot.OnBrainrotStolenSuccess.Listen(*this, &BaseManager::OnTheftEnded);
-    m_stolenBrainrots.emplace_back(brainrot);
-    if (m_stolenBrainrots.size() == 1) OnBrainrotStolenAction(&brainrot);
+    if (std::ranges::find(m_stolenBrainrots, &brainrot) == m_stolenBrainrots.end()) {
+        brainrot.OnBrainrotReturn.Listen(*this, &BaseManager::OnTheftEnded);
+        brainrot.OnBrainrotStolenSuccess.Listen(*this, &BaseManager::OnTheftEnded);
+        m_stolenBrainrots.emplace_back(brainrot);
+        if (m_stolenBrainrots.size() == 1) OnBrainrotStolenAction(&brainrot);
+    }
     if (m_isPlayer) Player::Instance->WarningBrainRotStolen();
 }
 
@@ -278,7 +280,8 @@ void BaseManager::ShowDoor(bool closed) {
     for (const Ref<Collider>& barrier : lockedCollider) barrier->Self().SetActive(closed);
     for (const Ref<Object>& display : lockedDisplay) display->SetActive(closed);
     for (const Ref<Particles>& indicator : lockedParticle) {
-        indicator->m_color = closed ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};
+        const float alpha = indicator->m_color ? indicator->m_color->a : 1;
+        indicator->m_color = closed ? Color{1, 0, 0, alpha} : Color{0, 1, 0, alpha};
         indicator->Play();
     }
     OnBaseClosed(*this, closed);

@@ -50,6 +50,8 @@ public:
 
     void Init(int id, Brainrot_Mutation mutation);
     void RefreshDisplay(Brainrot_Mutation mutation);
+    /// Lights the picture as owned.
+    void Owned() { itemImage->SetColor(kWhite); }
 
 private:
     int _id = 0;

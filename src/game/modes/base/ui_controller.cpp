@@ -100,6 +100,8 @@ void UIGamePlay::Notify(std::string_view text, Color color) {
 
 void UIGamePlay::SetTeleportButton(bool shown) { buttonTeleportHome->Self().SetActive(shown); }
 
+void UIDeep::SetFillImage(float fill) { m_fillImage->SetFill(fill); }
+
 void UIDeep::OnFrame() { m_fillImage->SetFill(m_playerWeapon->GetCurrentWeaponCooldown()); }
 
 }  // namespace kv

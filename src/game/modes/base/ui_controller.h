@@ -76,6 +76,9 @@ public:
     Ref<ui::Fillable> m_fillImage;
     Ref<WeaponController> m_playerWeapon;
 
+    /// Until the next frame, which shows the cooldown again.
+    void SetFillImage(float fill);
+
 private:
     void OnFrame() override;
 };

@@ -114,6 +114,7 @@ TEST_F(Bases, ThePadLocksForAMinuteAgainstEveryoneButTheOwner) {
     Play("wait 2\n stick 0 1\n wait 2\n stick 0 0");
     EXPECT_GT(Distance(Hero().Position(), Home().Position()), 11);
     Put(Hero(), Home().GetBaseLock().Position());
+    EXPECT_THAT(Play("ui"), HasSubstr("Your base is already locked!"));
     ASSERT_TRUE(m_game.WaitUntil(60, [] { return !Home().IsLocked(); }));
     EXPECT_NEAR(Time::Now() - lockedAt, 58, 0.2);
     Play("wait 1.1");

@@ -19,7 +19,7 @@ bool IsIn(const BaseBrainrotReference& brainrot, Brainrot_State state) {
 }  // namespace
 
 Status CCPBuyBrainrot::Execute(const bt::Tick&) {
-    if (m_self.Value()->IsStealing()) return Status::Failure;
+    if (m_self.Value()->IsStealing() || !m_brainrot.Value()) return Status::Failure;
     BaseBrainrot& brainrot = *m_brainrot.Value();
     brainrot.Interact(m_self.Value()->Base(), false);
     AudioManager::Instance->PlayBrainRotSound(brainrot.GetBrainrotID(), false);

@@ -6,7 +6,6 @@
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/data_controller.h"
 #include "game/modes/base/player.h"
-#include "game/modes/base/ui_controller.h"
 #include "game/weapons/character_info_holder.h"
 
 namespace kv {
@@ -48,7 +47,6 @@ void BrainrotShopPopup::AssignSkin(int itemID) {
 void BrainrotShopPopup::Celebrate() {
     Player::Instance->BuySuccessParticle();
     AudioManager::Instance->PlayShot(AudioManager::Instance->clips.boughtSound);
-    UIController::Instance->storePopup->Hide();
 }
 
 void BrainrotSkinComponent::AssignBrainrotSkin(const BrainrotShopData& entry) {
