@@ -198,7 +198,7 @@ void Draw(GLuint framebuffer, GLenum format) {
 }  // namespace
 
 void DrawToWindow() {
-    // Anti-aliased pixels can be copied only to a target of the very same format.
+    // The scene is kept in the window's own format, so that copying it over converts nothing.
     GLint alphaBits = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
