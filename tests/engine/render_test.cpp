@@ -172,6 +172,60 @@ TEST_F(Picture, OnlyAnOutlineThatAsksToShowsThroughAWall) {
     EXPECT_TRUE(Shows({0, 0, 0}, kBlue));
 }
 
+// Drawn with one sample a pixel, a slanted edge is a staircase of whole pixels until it is smoothed.
+TEST_F(Picture, ASlantedEdgeIsSmoothedAndTheFacesOnEitherSideKeepTheirColours) {
+    Block({0, 0, 3}, {30, 20, 1}, kBlue);
+    Block({0, 0, 0}, {4, 4, 0.2f}, kWhite).Self().SetRotation(Euler(0, 0, 20));
+    Draw();
+    EXPECT_TRUE(Shows({0, 0, 0}, kWhite));
+    EXPECT_TRUE(Shows({4, 0, 3}, kBlue));
+    int rows = 0, smoothedRows = 0;
+    for (int y = 75; y <= 105; ++y, ++rows) {
+        std::vector<float> lumas;
+        for (int x = 0; x < 320; ++x) {
+            const uint8_t* rgb = &m_pixels[(y * 320 + x) * 4];
+            lumas.push_back((0.3f * rgb[0] + 0.59f * rgb[1] + 0.11f * rgb[2]) / 255);
+        }
+        const auto [low, high] = std::ranges::minmax(lumas);
+        ASSERT_GT(high - low, 0.4f) << "row " << y << " crosses no edge";
+        const auto between = [&](float luma) { return luma > Lerp(low, high, 0.2f) && luma < Lerp(low, high, 0.8f); };
+        smoothedRows += std::ranges::count_if(lumas, between) >= 2;  // one on each side of the block
+    }
+    EXPECT_GE(smoothedRows, rows * 8 / 10);
+}
+
+// A surface without a pattern is shaded more cheaply, whether it is merged into the scenery or drawn on its own.
+TEST_F(Picture, PatternsShowOnTheSurfacesThatHaveThemAndOnNoOthers) {
+    m_camera->Self().SetPose({0, 7, -7}, Euler(45, 0, 0));
+    const auto floor = [&](float x, Pattern pattern) -> MeshView& {
+        MeshView& view = Block({x, -0.1f, 0}, {6, 0.2f, 6}, {0.6f, 0.6f, 0.6f});
+        view.m_material.pattern = pattern;
+        return view;
+    };
+    MeshView &checked = floor(-3.5f, Pattern::Checker), &plain = floor(3.5f, Pattern::None);
+    // Neighbouring checks are a metre apart, so points a metre apart along a checked floor differ in tone.
+    const auto toneSteps = [&](float middle) {
+        std::vector<float> steps;
+        for (float x = middle - 2.5f; x < middle + 1.5f; x += 0.1f) {
+            const Vec3 here = ColorAt({x, 0, 0.3f}), next = ColorAt({x + 1, 0, 0.3f});
+            steps.push_back(std::abs(here.x + here.y + here.z - next.x - next.y - next.z) / 3);
+        }
+        std::ranges::sort(steps);
+        return steps[steps.size() / 2];
+    };
+    for (const bool moving : {false, true}) {
+        for (int frame = 0; frame < 12; ++frame) {
+            if (moving) {
+                for (MeshView* view : {&checked, &plain})
+                    view->Self().SetPosition(view->Self().Position() + Vec3(0, 0, (frame % 2) ? 1e-3f : -1e-3f));
+            }
+            Draw();
+        }
+        EXPECT_GT(toneSteps(-3.5f), 0.04f) << (moving ? "moving" : "still");
+        EXPECT_LT(toneSteps(3.5f), 0.01f) << (moving ? "moving" : "still");
+    }
+}
+
 TEST_F(Picture, AnIconIsCutOutAndItsModelNeverComesToLife) {
     struct Trap : Component {
         void OnCreate() override { ADD_FAILURE() << "the model woke"; }

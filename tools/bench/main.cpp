@@ -1,3 +1,4 @@
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +20,28 @@ constexpr const char* kRow = "{:<20}{:>10}{:>10}{:>10}{:>8}{:>9}{:>9}{:>11}  {}\
 struct Plan {
     int rounds = 8;  ///< each is ten seconds undrawn, then one drawn
     int trips = 20;
+    int cores = 8;          ///< the machine that the budgets are for
+    float baseMinutes = 9;  ///< of play before the base is measured, so that every base is full
 };
+
+/// The software renderer shades with one thread a core; it and the game are held to that many cores of this
+/// machine, so that a bigger one does not flatter the figures.
+void UseCores(int cores) {
+    setenv("LP_NUM_THREADS", std::to_string(cores).c_str(), 1);
+    cpu_set_t allowed, chosen;
+    CPU_ZERO(&chosen);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &chosen), ++taken;
+    }
+    sched_setaffinity(0, sizeof chosen, &chosen);
+}
+
+/// Where a game grows as it goes on, the pilot first plays it for a while undrawn, so that the figures are those of
+/// a game well under way rather than of its first minute.
+float WarmUpSeconds(int gameId, const Plan& plan) {
+    return std::string_view(ModeEntries()[gameId].sceneName) == "BrainrotBase" ? plan.baseMinutes * 60 : 0;
+}
 
 /// Plays on through end screens by leaving and coming back, and returns the frame times of the play alone.
 void Play(Driver& game, int gameId, float seconds, bool draws, std::vector<double>& times) {
@@ -48,7 +70,8 @@ void Measure(int gameId, const Plan& plan) {
 
     game.Enter(gameId);
     const double build = Scenes::BuildSeconds();
-    std::vector<double> undrawn, drawn;
+    std::vector<double> undrawn, drawn, warmUp;
+    Play(game, gameId, WarmUpSeconds(gameId, plan), false, warmUp);
     int drawCalls = 0;
     double megabytes = 0;
     for (int round = 0; round < plan.rounds; ++round) {
@@ -104,7 +127,10 @@ int main(int argc, char** argv) {
     arguments.add_option("--mode", only, "Only these game ids");
     arguments.add_option("--rounds", plan.rounds, "Rounds of ten seconds undrawn and one drawn");
     arguments.add_option("--trips", plan.trips, "Trips home and back");
+    arguments.add_option("--cores", plan.cores, "Cores to draw and play on");
+    arguments.add_option("--base-minutes", plan.baseMinutes, "Minutes of play before the base is measured");
     CLI11_PARSE(arguments, argc, argv);
+    UseCores(plan.cores);
 
     fmt::print(kRow, "", "mean ms", "p99 ms", "drawn ms", "calls", "MB", "build s", "picture s", "growth");
     fmt::print(kRow, "allowed", "0.200", "2.000", "16.0", 150, 300, "0.50", "1.00", "none");

@@ -37,6 +37,8 @@ class ScenePicture {
 public:
     ScenePicture(const View& view, const Environment& environment) : m_view(view), m_environment(environment) {}
 
+    /// Edges are smoothed once the solid world and everything see-through is drawn; the sparks and labels over it
+    /// are left sharp.
     void Draw(const RenderTarget& target) {
         MergedScenery& scenery = TheKept().scenery;
         SortLoose(scenery.Gather(TheSystem<DrawLists>().meshes));
@@ -57,8 +59,9 @@ public:
         glDepthMask(GL_FALSE);
         m_painter.Surfaces(m_seeThrough);
         glDisable(GL_CULL_FACE);
-        m_painter.Effects(effects);
         DrawOutlinesThroughWalls();
+        target.SmoothEdges();
+        m_painter.Effects(effects);
         if (worldOverlay) worldOverlay(m_view);
     }
 
@@ -112,7 +115,7 @@ private:
         for (MergedScenery::Cell* cell : seen) {
             const GpuGeometry* geometry = cell->SeenFrom(m_view, m_environment.fogEnd);
             if (!geometry) continue;
-            m_painter.Merged(*geometry);
+            m_painter.Merged(*geometry, cell->PlainIndices());
             if (geometry->TriangleCount() > kBusyCell) glFlush();
         }
     }
@@ -172,7 +175,7 @@ void Draw(GLuint framebuffer, GLenum format) {
 
     if (const Camera* camera = Camera::Main()) {
         Animator::PoseForPicture();
-        const RenderTarget& scene = RenderTarget::Fit(TheKept().scene, RenderTarget::Kind::Scene, size, format);
+        const RenderTarget& scene = RenderTarget::Fit(TheKept().scene, RenderTarget::Kind::Smoothed, size, format);
         ScenePicture(camera->CurrentView(), environment).Draw(scene);
         glDisable(GL_SCISSOR_TEST);
         scene.CopyTo(framebuffer);
@@ -195,7 +198,7 @@ void Draw(GLuint framebuffer, GLenum format) {
 }  // namespace
 
 void DrawToWindow() {
-    // Anti-aliased pixels can be copied only to a target of the very same format.
+    // The scene is kept in the window's own format, so that copying it over converts nothing.
     GLint alphaBits = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);

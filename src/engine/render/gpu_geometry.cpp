@@ -64,6 +64,13 @@ void GpuGeometry::Draw(int instances) const {
     gl::CountDrawCall();
 }
 
+void GpuGeometry::DrawPart(int first, int count) const {
+    if (count <= 0) return;
+    Bind();
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(size_t(first) * sizeof(uint32_t)));
+    gl::CountDrawCall();
+}
+
 void PointAttribute(GLuint index, int components, GLenum type, bool normalised, size_t stride, size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, components, type, normalised, GLsizei(stride), reinterpret_cast<void*>(offset));

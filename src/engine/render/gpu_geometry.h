@@ -25,6 +25,9 @@ public:
     int TriangleCount() const { return m_indexCount / 3; }
     void Bind() const { glBindVertexArray(m_vertexArray); }
     void Draw(int instances = 1) const;
+    /// Draws `count` indices from `first` on.
+    void DrawPart(int first, int count) const;
+    int IndexCount() const { return m_indexCount; }
 
 private:
     GLuint m_vertexArray = 0;

@@ -31,4 +31,9 @@ struct Material {
     bool operator==(const Material&) const = default;
 };
 
+/// Whether a mesh drawn in `material` shows a pattern anywhere.
+inline bool ShowsPattern(bool meshHasPatterns, const Material& material) {
+    return meshHasPatterns || material.pattern != Pattern::None;
+}
+
 }  // namespace kv

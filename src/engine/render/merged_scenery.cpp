@@ -18,6 +18,8 @@ bool CanMerge(const MeshView& view) {
            !view.m_mesh->HasSeeThroughShapes() && !view.IsJointed() && !view.Self().IsInterpolated();
 }
 
+bool ShowsPattern(const MeshView& view) { return ShowsPattern(view.m_mesh->HasPatternedShapes(), view.m_material); }
+
 uint64_t CellKey(const Bounds& bounds, bool castsShadow) {
     const glm::ivec3 place(glm::floor(bounds.Center() / (castsShadow ? kCellSize : kBackdropCellSize) + 0.5f));
     const auto bits = [](int coordinate) { return uint64_t(coordinate) & 0xfffff; };
@@ -62,6 +64,10 @@ const GpuGeometry* MergedScenery::Cell::SeenFrom(const View& view, float reach) 
         if (detail && distance < reach && view.Sees(bounds)) choices.push_back({i, *detail, distance + size / 4});
     }
     std::ranges::stable_sort(choices, {}, &Choice::distance);
+    // The plain ones are the cheaper to shade, and mostly small things that stand on and before patterned floors
+    // and walls, which depth testing then spares.
+    std::ranges::stable_partition(choices,
+                                  [&](const Choice& choice) { return !ShowsPattern(*m_members[choice.member]); });
     return Choose(choices);
 }
 
@@ -94,11 +100,13 @@ const GpuGeometry* MergedScenery::Cell::Choose(const std::vector<Choice>& choice
         Rebuild();
     static std::vector<uint32_t> indices;  // kept for its capacity
     indices.clear();
+    m_plainIndices = 0;
     for (const Choice& choice : choices) {
         const MeshView& view = *m_members[choice.member];
         const uint32_t first = m_firstVertices[view.m_history.stamp][int(choice.detail)];
         const std::vector<uint32_t>& own = view.m_mesh->GetGeometry(choice.detail).indices;
         indices.resize(indices.size() + own.size());
+        if (!ShowsPattern(view)) m_plainIndices = int(indices.size());
         std::ranges::transform(own, indices.end() - std::ssize(own), [first](uint32_t index) { return first + index; });
     }
     m_geometry->SetIndices(indices);

@@ -20,9 +20,11 @@ public:
         bool CastsShadow() const { return m_members[0]->m_castsShadow; }
         /// Changes whenever its members do.
         uint64_t Signature() const { return m_signature; }
-        /// The members that are in view and within `reach` metres, nearest first and each as fine as it needs to be.
-        /// Null if there are none.
+        /// The members that are in view and within `reach` metres, nearest first and each as fine as it needs to be:
+        /// first those without a pattern, then the rest. Null if there are none.
         const GpuGeometry* SeenFrom(const View& view, float reach);
+        /// How many of the indices that `SeenFrom` chose last are of members without a pattern.
+        int PlainIndices() const { return m_plainIndices; }
         /// The members in view, all in full detail.
         const GpuGeometry* ShadowCasters(const View& sun);
 
@@ -41,6 +43,7 @@ public:
         std::vector<const MeshView*> m_members;  // gathered afresh for every picture
         Bounds m_bounds;
         uint64_t m_signature = 0, m_checkedSignature = 0;
+        int m_plainIndices = 0;
         std::optional<GpuGeometry> m_geometry;                                  // every member in both details
         std::unordered_map<uint64_t, std::array<uint32_t, 2>> m_firstVertices;  // by stamp and detail
     };

@@ -26,6 +26,7 @@ Mesh::Mesh(std::vector<MeshShape> shapes) : m_shapes(std::move(shapes)) {
         m_bounds.Include(bounds.min);
         m_bounds.Include(bounds.max);
         m_seeThrough = m_seeThrough || shape.color.a < 1;
+        m_patterned = m_patterned || shape.pattern != Pattern::None;
     }
 }
 

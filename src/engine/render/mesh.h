@@ -62,6 +62,7 @@ public:
     const std::vector<MeshShape>& Shapes() const { return m_shapes; }
     const Bounds& LocalBounds() const { return m_bounds; }
     bool HasSeeThroughShapes() const { return m_seeThrough; }
+    bool HasPatternedShapes() const { return m_patterned; }
     const Geometry& GetGeometry(Detail detail) const;
     /// The coarse surface, three corners a triangle, for colliders.
     std::vector<Vec3> Triangles() const;
@@ -69,7 +70,7 @@ public:
 private:
     std::vector<MeshShape> m_shapes;
     Bounds m_bounds;
-    bool m_seeThrough = false;
+    bool m_seeThrough = false, m_patterned = false;
     mutable std::array<std::optional<Geometry>, 2> m_geometry;
 };
 

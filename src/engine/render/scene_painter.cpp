@@ -117,9 +117,11 @@ void ScenePainter::Surfaces(std::span<const MeshDraw> draws) { Instances(Shading
 
 void ScenePainter::Silhouettes(std::span<const MeshDraw> draws, float rim) { Instances(Shading::Flat, draws, rim); }
 
-void ScenePainter::Merged(const GpuGeometry& geometry) {
+void ScenePainter::Merged(const GpuGeometry& geometry, int plainIndices) {
     Use(Shading::Surface, Placing::Merged);
-    geometry.Draw();
+    geometry.DrawPart(0, plainIndices);
+    Use(Shading::Surface, Placing::Merged, true);
+    geometry.DrawPart(plainIndices, geometry.IndexCount() - plainIndices);
 }
 
 void ScenePainter::MergedDepth(const GpuGeometry& geometry) {
@@ -156,9 +158,9 @@ void ScenePainter::Effects(const EffectBatch& batch) {
     }
 }
 
-const ScenePainter::Program& ScenePainter::Use(Shading shading, Placing placing) {
+const ScenePainter::Program& ScenePainter::Use(Shading shading, Placing placing, bool patterned) {
     using namespace shaders;
-    Program& program = m_programs[{shading, placing}];
+    Program& program = m_programs[{shading, placing, patterned}];
     if (program.name) {
         glUseProgram(program.name);
         return program;
@@ -169,7 +171,7 @@ const ScenePainter::Program& ScenePainter::Use(Shading shading, Placing placing)
                                                                 {kDepthVertex, kDepthFragment},
                                                                 {kSkyVertex, kSkyFragment},
                                                                 {kEffectVertex, kEffectFragment}};
-    const std::string prelude = std::string(kDefines[int(placing)]) + kScene;
+    const std::string prelude = std::string(kDefines[int(placing)]) + (patterned ? "#define PATTERNED\n" : "") + kScene;
     const auto [vertex, fragment] = kSources[int(shading)];
     program.name = gl::BuildProgram(prelude + kVertexInput + vertex, prelude + fragment);
     program.bones = glGetUniformLocation(program.name, "bones");
@@ -190,11 +192,12 @@ void ScenePainter::Instances(Shading shading, std::span<const MeshDraw> draws, s
         const MeshDraw& draw = draws[first];
         const auto joins = [&](const MeshDraw& other) {
             return draw.bones.empty() && other.bones.empty() && *other.mesh == *draw.mesh &&
-                   other.detail == draw.detail;
+                   other.detail == draw.detail && other.ShowsPattern() == draw.ShowsPattern();
         };
         for (end = first + 1; end < draws.size() && joins(draws[end]);) ++end;
 
-        const Program& program = Use(shading, draw.bones.empty() ? Placing::Instanced : Placing::Jointed);
+        const Program& program = Use(shading, draw.bones.empty() ? Placing::Instanced : Placing::Jointed,
+                                     shading == Shading::Surface && draw.bones.empty() && draw.ShowsPattern());
         if (!draw.bones.empty()) {
             std::vector<glm::mat3x4> bones(draw.bones.size());
             std::ranges::transform(draw.bones, bones.begin(), Rows);

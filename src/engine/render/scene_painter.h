@@ -19,6 +19,7 @@ struct MeshDraw {
     float distance = 0;  ///< from the camera, metres
 
     bool IsSeeThrough() const { return material.color.a < 1 || (*mesh)->HasSeeThroughShapes(); }
+    bool ShowsPattern() const { return kv::ShowsPattern((*mesh)->HasPatternedShapes(), material); }
 };
 
 /// The shaders and draw calls that pictures and icons are both made of. The caller chooses the target, the order and
@@ -39,8 +40,8 @@ public:
     void Surfaces(std::span<const MeshDraw> draws);
     /// In their materials' colours, unlit, and swollen by `rim` metres.
     void Silhouettes(std::span<const MeshDraw> draws, float rim = 0);
-    /// Geometry that is already in world space and painted.
-    void Merged(const GpuGeometry& geometry);
+    /// Geometry that is already in world space and painted. The first `plainIndices` indices show no pattern.
+    void Merged(const GpuGeometry& geometry, int plainIndices = 0);
     void MergedDepth(const GpuGeometry& geometry);
     /// Fills whatever has not been drawn on.
     void Sky();
@@ -55,10 +56,11 @@ private:
     };
 
     ScenePainter();
-    const Program& Use(Shading shading, Placing placing);
+    /// A surface without a pattern skips working one out, which is a good part of the cost of a pixel.
+    const Program& Use(Shading shading, Placing placing, bool patterned = false);
     void Instances(Shading shading, std::span<const MeshDraw> draws, std::optional<float> rim);
 
-    std::map<std::pair<Shading, Placing>, Program> m_programs;
+    std::map<std::tuple<Shading, Placing, bool>, Program> m_programs;
     GLuint m_uniforms = 0, m_instances = 0;
     GLuint m_effectArray = 0, m_effectCorners = 0, m_effectIndices = 0;
     size_t m_effectQuadRoom = 0;

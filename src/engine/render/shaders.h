@@ -152,7 +152,7 @@ void main() {
     vec3 fromCenter = abs(shadowPoint - 0.5);
     float beyond = clamp(max(max(fromCenter.x, fromCenter.y), fromCenter.z) * 12.0 - 5.0, 0.0, 1.0);
     vec3 rgb = shaded.rgb + sunny.rgb * max(texture(shadowMap, shadowPoint), beyond);
-#ifndef JOINTED
+#ifdef PATTERNED
     rgb *= Tone();
 #endif
     float haze = clamp(sunny.a, 0.0, 1.0);
@@ -233,6 +233,48 @@ in vec2 point;
 in vec4 paint;
 out vec4 result;
 void main() { result = texture(image, point) * paint; }
+)";
+
+/// One triangle that covers the screen.
+inline constexpr const char* kEdgeVertex = R"(
+void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0, 1); }
+)";
+
+/// Softens the steps along the edges of a picture drawn with one sample a pixel. Where the brightness changes
+/// sharply, the pixel is blended along the edge, which turns a staircase into a ramp, and towards its neighbours
+/// as much as it stands out from them, which rounds off lone corners and slants near 45 degrees. Flat areas, and
+/// straight edges along the rows or columns, come out as they went in. Seven lookups a pixel: every branch would
+/// cost a software renderer as much as taking it.
+inline constexpr const char* kEdgeFragment = R"(
+uniform sampler2D picture;
+out vec4 result;
+
+float Luma(vec3 rgb) { return dot(rgb, vec3(0.3, 0.59, 0.11)); }
+
+void main() {
+    vec2 texel = 1.0 / vec2(textureSize(picture, 0)), point = gl_FragCoord.xy * texel;
+    vec3 middle = texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb;
+    // Each corner is the mean of the four pixels that meet there.
+    vec3 northEast = texture(picture, point + vec2(0.5, 0.5) * texel).rgb;
+    vec3 northWest = texture(picture, point + vec2(-0.5, 0.5) * texel).rgb;
+    vec3 southEast = texture(picture, point + vec2(0.5, -0.5) * texel).rgb;
+    vec3 southWest = texture(picture, point + vec2(-0.5, -0.5) * texel).rgb;
+    float m = Luma(middle), ne = Luma(northEast), nw = Luma(northWest), se = Luma(southEast), sw = Luma(southWest);
+    float lowest = min(m, min(min(ne, nw), min(se, sw))), highest = max(m, max(max(ne, nw), max(se, sw)));
+    float contrast = highest - lowest;
+    float edge = smoothstep(0.02, 0.06, contrast - highest * 0.05);
+
+    // Across the steepest change runs the edge. A thin line has none, and is left to the second blend.
+    vec2 steepest = vec2(ne + se - nw - sw, ne + nw - se - sw);
+    float slope = length(steepest);
+    vec2 along = vec2(-steepest.y, steepest.x) / max(slope, 1e-5) * 1.5 * texel;
+    vec3 ramp = (texture(picture, point + along).rgb + texture(picture, point - along).rgb) * 0.5;
+    ramp = mix(middle, ramp, clamp(slope / max(contrast, 1e-5) - 0.25, 0.0, 1.0));
+
+    vec3 around = (northEast + northWest + southEast + southWest) * 0.25;
+    float standsOut = clamp(abs(Luma(around) - m) / max(contrast, 1e-5), 0.0, 1.0);
+    result = vec4(mix(middle, mix(ramp, around, standsOut * standsOut * 0.5), edge), 1);
+}
 )";
 
 }  // namespace kv::shaders
