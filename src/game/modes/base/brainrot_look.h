@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/render/material.h"
 #include "game/foundation/enums.h"
+#include "game/modes/base/label_spacing.h"
 
 namespace kv {
 
@@ -32,6 +33,14 @@ public:
     void Show(const BaseBrainrot& brainrot);
     /// A seated one idles under smaller labels, and is spared the cost of a shadow.
     void SetSeated(bool seated);
+
+    /// Set by `LabelSpacing`: which lines are shown, and how far each has faded in.
+    LabelSpacing::Lines m_labelLines = LabelSpacing::Lines::All;
+    float m_allLines = 1, m_priceLine = 1;
+
+private:
+    void OnEnabled() override { LabelSpacing::Join(*this); }
+    void OnDeactivated() override { LabelSpacing::Leave(*this); }
 };
 
 Material MaterialOf(Brainrot_Mutation mutation);

@@ -1,0 +1,160 @@
+#include "game/modes/base/label_spacing.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/per_run.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/text.h"
+#include "engine/ui/world_label.h"
+#include "game/modes/base/brainrot_look.h"
+
+namespace kv {
+namespace {
+
+/// Beyond this nothing of a brainrot's labels can be read.
+constexpr float kFarthestLabel = 24;  // metres
+constexpr size_t kMostRemembered = 4000;
+
+PerRun<std::vector<Ref<BrainrotLook>>> s_looks;
+PerRun<std::vector<Ref<ui::WorldLabel>>> s_others;
+struct Extent {
+    std::string text;
+    float size = 0;
+    Vec2 metres{0};
+};
+/// The last extent worked out for each label; the text and size tell whether it still holds.
+PerRun<std::unordered_map<const ui::WorldLabel*, Extent>> s_extents;
+
+Vec2 ExtentOf(const ui::WorldLabel& label) {
+    auto& extents = *s_extents;
+    if (extents.size() > kMostRemembered) extents.clear();
+    Extent& known = extents[&label];
+    if (known.size != label.m_style.size || known.text != label.Text()) {
+        const ui::TextLayout layout = ui::LayOutText(label.Text(), label.m_style, label.m_box);
+        // The outline reaches past the glyphs on every side.
+        known = {label.Text(), label.m_style.size, layout.extent + Vec2(label.m_style.outline * 2)};
+    }
+    return known.metres;
+}
+
+/// Where one label covers the screen; empty when it is not seen.
+ui::Rect FootprintOf(const ui::WorldLabel& label, const Camera& camera, float focal) {
+    if (label.Text().empty() || label.OpacityAt(Distance(label.Position(), camera.CurrentView().position)) <= 0)
+        return {};
+    const Vec3 centre = camera.WorldToScreen(label.Position());
+    if (centre.z <= camera.m_nearClip) return {};
+    const Vec2 size = ExtentOf(label) * Vec2(glm::abs(label.Self().WorldScale())) * (focal / centre.z);
+    return ui::Rect::Around(Vec2(centre), size).Grown(LabelSpacing::kMarginPixels / 2);
+}
+
+float FocalPixels(const Camera& camera) { return Screen::Size().y / (2 * std::tan(Radians(camera.m_fieldOfView / 2))); }
+
+template <class Visit>
+void ForEachLabel(const BrainrotLook& look, Visit&& visit) {
+    if (!look.statsBrainrot || !look.statsBrainrot->IsActive()) return;
+    for (Object* child : look.statsBrainrot->Children()) {
+        ui::WorldLabel* label = child->Find<ui::WorldLabel>();
+        if (label && label->IsRunning()) visit(*label, label == look.priceText.Get());
+    }
+}
+
+void Fade(float& value, float target, bool smoothly) {
+    value = smoothly ? MoveTowards(value, target, Time::Delta() / LabelSpacing::kFadeSeconds) : target;
+}
+
+}  // namespace
+
+ui::Rect LabelSpacing::Footprint(const BrainrotLook& look, const Camera& camera, Lines lines) {
+    ui::Rect footprint{Vec2(1e9f), Vec2(-1e9f)};
+    if (lines == Lines::None) return {};
+    const float focal = FocalPixels(camera);
+    ForEachLabel(look, [&](const ui::WorldLabel& label, bool isPrice) {
+        if (lines == Lines::Price && !isPrice) return;
+        const ui::Rect rect = FootprintOf(label, camera, focal);
+        if (!rect.IsEmpty()) footprint = {glm::min(footprint.min, rect.min), glm::max(footprint.max, rect.max)};
+    });
+    return footprint.IsEmpty() ? ui::Rect{} : footprint;
+}
+
+void LabelSpacing::Join(BrainrotLook& look) { s_looks->emplace_back(look); }
+
+void LabelSpacing::Leave(BrainrotLook& look) {
+    std::erase_if(*s_looks, [&](const Ref<BrainrotLook>& other) { return !other || other == &look; });
+}
+
+void LabelSpacing::KeepClearOf(ui::WorldLabel& label) {
+    std::erase_if(*s_others, [](const Ref<ui::WorldLabel>& other) { return !other; });
+    s_others->emplace_back(label);
+}
+
+void LabelSpacing::Arrange(bool fade) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 eye = camera->CurrentView().position;
+    const Quat facing = camera->Self().DrawPose().rotation;
+    struct Near {
+        BrainrotLook* look;
+        float rank;
+        ui::Rect all, price;
+        Lines lines = Lines::None;
+        /// What can be seen of it now, while it fades.
+        ui::Rect Showing() const { return look->m_allLines > 0 ? all : look->m_priceLine > 0 ? price : ui::Rect{}; }
+    };
+    std::vector<Near> near;
+    for (const Ref<BrainrotLook>& look : *s_looks) {
+        // Out of reach, it stays as it is: whatever it shows cannot be seen.
+        if (!look || Distance(look->Position(), eye) >= kFarthestLabel) continue;
+        // The lines stack up the screen, however steeply the camera looks down on them.
+        if (look->statsBrainrot) look->statsBrainrot->SetRotation(facing);
+        // What shows keeps its room against a rival that is only a little nearer, so that nothing flickers.
+        const float rank = Distance(look->Position(), eye) - (look->m_labelLines == Lines::All ? kKeepMetres : 0);
+        near.push_back(
+            {look.Get(), rank, Footprint(*look, *camera, Lines::All), Footprint(*look, *camera, Lines::Price)});
+    }
+    std::ranges::sort(near, {}, &Near::rank);
+
+    std::vector<ui::Rect> taken;
+    const float focal = FocalPixels(*camera);
+    for (const Ref<ui::WorldLabel>& other : *s_others) {
+        if (!other || !other->IsRunning()) continue;
+        if (const ui::Rect rect = FootprintOf(*other, *camera, focal); !rect.IsEmpty()) taken.push_back(rect);
+    }
+    const ui::Rect onScreen{Vec2(0), Screen::Size()};
+    const auto isFree = [&](const ui::Rect& rect) {
+        return std::ranges::none_of(taken, [&](const ui::Rect& other) { return other.Overlaps(rect); });
+    };
+    for (Near& entry : near) {
+        for (const Lines tried : {Lines::All, Lines::Price}) {
+            const ui::Rect& footprint = tried == Lines::All ? entry.all : entry.price;
+            // Not seen at all takes no room, and may show everything.
+            const bool unseen = footprint.IsEmpty() || !footprint.Overlaps(onScreen);
+            if (unseen || isFree(footprint)) {
+                if (!unseen) taken.push_back(footprint);
+                entry.lines = tried;
+                break;
+            }
+        }
+    }
+
+    for (const Near& entry : near) {
+        BrainrotLook& look = *entry.look;
+        look.m_labelLines = entry.lines;
+        // A line fades in only once whatever it would cover has faded out.
+        const ui::Rect wanted = entry.lines == Lines::All ? entry.all : entry.price;
+        const bool clear = !fade || wanted.IsEmpty() || std::ranges::none_of(near, [&](const Near& other) {
+            return &other != &entry && other.Showing().Overlaps(wanted);
+        });
+        const auto target = [&](bool shown, float now) { return shown ? (clear ? 1.f : now) : 0.f; };
+        Fade(look.m_allLines, target(entry.lines == Lines::All, look.m_allLines), fade);
+        Fade(look.m_priceLine, target(entry.lines != Lines::None, look.m_priceLine), fade);
+        ForEachLabel(look, [&](ui::WorldLabel& label, bool isPrice) {
+            label.SetAlpha(isPrice ? look.m_priceLine : look.m_allLines);
+        });
+    }
+}
+
+}  // namespace kv

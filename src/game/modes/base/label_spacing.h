@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/ui/geometry.h"
+
+namespace kv {
+
+class BrainrotLook;
+class Camera;
+namespace ui {
+class WorldLabel;
+}
+
+/// Keeps the brainrots' labels from covering one another. Each frame the nearest brainrot keeps all of its lines, one
+/// further away that would cover another's keeps only its price, and one whose price would cover too fades out.
+class LabelSpacing : public Component {
+public:
+    enum class Lines { None, Price, All };
+
+    static constexpr float kFadeSeconds = 0.15f;
+    static constexpr float kMarginPixels = 4;
+    /// How much nearer another brainrot must come to take the room of one whose lines all show.
+    static constexpr float kKeepMetres = 2;
+
+    /// Where the running labels of a look would cover the screen, seen by that camera; empty when none is seen.
+    static ui::Rect Footprint(const BrainrotLook& look, const Camera& camera, Lines lines);
+
+    /// Every look whose labels are running; a look joins and leaves by itself.
+    static void Join(BrainrotLook& look);
+    static void Leave(BrainrotLook& look);
+    /// Another label that the brainrots' must not cover, such as a character's name. It keeps its place.
+    static void KeepClearOf(ui::WorldLabel& label);
+
+    /// Chooses the lines now, without fading.
+    void Arrange(bool fade = false);
+
+private:
+    void OnLateFrame() override { Arrange(true); }
+};
+
+}  // namespace kv
