@@ -97,16 +97,6 @@ MeshPtr Stand() {
     return b.Build();
 }
 
-/// Candy country, on mint grass that the pink sky and the floor's colours both stand out against.
-const Theme& Country() {
-    static const Theme kCountry = [] {
-        Theme theme = themes::kCandy;
-        theme.ground = palette::kMint;
-        return theme;
-    }();
-    return kCountry;
-}
-
 void AddStand(Object& scene) {
     Object& stand = scene.AddChild("Stand");
     AddMesh(stand, Stand());
@@ -116,7 +106,7 @@ void AddStand(Object& scene) {
             kNoRotation, ripples)
         .m_castsShadow = false;
     const float outside = kHalfFloor + 6.5f;
-    AddLandBackdrop(scene, Country(), Bounds{Vec3{-outside, -kPoolDepth, -outside}, Vec3{outside, 0, outside}},
+    AddLandBackdrop(scene, themes::kCandy, Bounds{Vec3{-outside, -kPoolDepth, -outside}, Vec3{outside, 0, outside}},
                     Bounds{Vec3{-outside, -kPoolDepth, -outside}, Vec3{outside, 0, outside}});
 }
 
