@@ -170,9 +170,9 @@ constexpr Theme kCanyon{.name = "canyon",
                         .inTheSky = true};
 
 constexpr Theme kSpace{.name = "space",
-                       .environment = {.zenith = Color::Hex(0x1b1560),
+                       .environment = {.zenith = Color::Hex(0x2b2488),
                                        .horizon = Color::Hex(0x7b52d6),
-                                       .nadir = Color::Hex(0x2f2388),
+                                       .nadir = Color::Hex(0x3a2c9c),
                                        .clouds = kClear,
                                        .skyLight = {0.68f, 0.7f, 0.82f},
                                        .groundLight = {0.82f, 0.8f, 0.92f}},
