@@ -34,9 +34,11 @@ public:
     /// A seated one idles under smaller labels, and is spared the cost of a shadow.
     void SetSeated(bool seated);
 
-    /// Set by `LabelSpacing`: which lines are shown, and how far each has faded in.
-    LabelSpacing::Lines m_labelLines = LabelSpacing::Lines::All;
-    float m_allLines = 1, m_priceLine = 1;
+    /// Set by `LabelSpacing`: which lines are shown, how far each has faded in, and whether it was near enough to be
+    /// arranged at all.
+    LabelSpacing::Lines m_labelLines = LabelSpacing::Lines::None;
+    float m_allLines = 0, m_priceLine = 0;
+    bool m_labelsInReach = false;
 
 private:
     void OnEnabled() override { LabelSpacing::Join(*this); }

@@ -62,8 +62,23 @@ void ForEachLabel(const BrainrotLook& look, Visit&& visit) {
     }
 }
 
+/// Out twice as fast as in, so that what gives way is gone before what takes its room appears.
 void Fade(float& value, float target, bool smoothly) {
-    value = smoothly ? MoveTowards(value, target, Time::Delta() / LabelSpacing::kFadeSeconds) : target;
+    const float seconds = LabelSpacing::kFadeSeconds * (target < value ? 0.5f : 1.f);
+    value = smoothly ? MoveTowards(value, target, Time::Delta() / seconds) : target;
+}
+
+void ShowFades(BrainrotLook& look) {
+    ForEachLabel(look, [&](ui::WorldLabel& label, bool isPrice) {
+        label.SetAlpha(isPrice ? look.m_priceLine : look.m_allLines);
+    });
+}
+
+void Hide(BrainrotLook& look) {
+    look.m_labelsInReach = false;
+    look.m_labelLines = LabelSpacing::Lines::None;
+    look.m_allLines = look.m_priceLine = 0;
+    ShowFades(look);
 }
 
 }  // namespace
@@ -106,8 +121,13 @@ void LabelSpacing::Arrange(bool fade) {
     };
     std::vector<Near> near;
     for (const Ref<BrainrotLook>& look : *s_looks) {
-        // Out of reach, it stays as it is: whatever it shows cannot be seen.
-        if (!look || Distance(look->Position(), eye) >= kFarthestLabel) continue;
+        if (!look) continue;
+        // Out of reach nothing can be read, so it is hidden once, and fades in when it comes back and has room.
+        if (Distance(look->Position(), eye) >= kFarthestLabel) {
+            if (look->m_labelsInReach) Hide(*look);
+            continue;
+        }
+        look->m_labelsInReach = true;
         // The lines stack up the screen, however steeply the camera looks down on them.
         if (look->statsBrainrot) look->statsBrainrot->SetRotation(facing);
         // What shows keeps its room against a rival that is only a little nearer, so that nothing flickers.
@@ -123,17 +143,22 @@ void LabelSpacing::Arrange(bool fade) {
         if (!other || !other->IsRunning()) continue;
         if (const ui::Rect rect = FootprintOf(*other, *camera, focal); !rect.IsEmpty()) taken.push_back(rect);
     }
+    for (ui::Rect& rect : taken) rect = rect.Grown(kLeadPixels / 2);
     const ui::Rect onScreen{Vec2(0), Screen::Size()};
     const auto isFree = [&](const ui::Rect& rect) {
         return std::ranges::none_of(taken, [&](const ui::Rect& other) { return other.Overlaps(rect); });
     };
     for (Near& entry : near) {
+        // What cannot be seen, being too far, too near or off the screen, shows nothing and takes no room; so it
+        // fades in once it can be seen and has room.
+        if (entry.all.IsEmpty() || !entry.all.Overlaps(onScreen)) continue;
         for (const Lines tried : {Lines::All, Lines::Price}) {
-            const ui::Rect& footprint = tried == Lines::All ? entry.all : entry.price;
-            // Not seen at all takes no room, and may show everything.
-            const bool unseen = footprint.IsEmpty() || !footprint.Overlaps(onScreen);
-            if (unseen || isFree(footprint)) {
-                if (!unseen) taken.push_back(footprint);
+            const ui::Rect& lines = tried == Lines::All ? entry.all : entry.price;
+            if (lines.IsEmpty()) continue;
+            // Kept further apart than they need be, so that one stack has faded before another reaches it.
+            const ui::Rect footprint = lines.Grown(kLeadPixels / 2);
+            if (isFree(footprint)) {
+                taken.push_back(footprint);
                 entry.lines = tried;
                 break;
             }
@@ -151,9 +176,7 @@ void LabelSpacing::Arrange(bool fade) {
         const auto target = [&](bool shown, float now) { return shown ? (clear ? 1.f : now) : 0.f; };
         Fade(look.m_allLines, target(entry.lines == Lines::All, look.m_allLines), fade);
         Fade(look.m_priceLine, target(entry.lines != Lines::None, look.m_priceLine), fade);
-        ForEachLabel(look, [&](ui::WorldLabel& label, bool isPrice) {
-            label.SetAlpha(isPrice ? look.m_priceLine : look.m_allLines);
-        });
+        ShowFades(look);
     }
 }
 

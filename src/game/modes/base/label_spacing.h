@@ -21,6 +21,8 @@ public:
 
     static constexpr float kFadeSeconds = 0.15f;
     static constexpr float kMarginPixels = 4;
+    /// The further gap kept between stacks while choosing, so that moving ones are told apart in time.
+    static constexpr float kLeadPixels = 40;
     /// How much nearer another brainrot must come to take the room of one whose lines all show.
     static constexpr float kKeepMetres = 2;
 

@@ -129,6 +129,26 @@ TEST_F(LabelSpacingTest, AShownStackKeepsItsRoomUntilAnotherIsClearlyNearerAndFa
     EXPECT_FALSE(bothShowing);
 }
 
+TEST_F(LabelSpacingTest, OneThatComesBackIntoSightWhereAnotherShowsNeverAppearsOverIt) {
+    BrainrotLook& shown = AddBrainrot({0, 0, 6});
+    BrainrotLook& comer = AddBrainrot({6, 0, 8});
+    // Beyond the labels' own range, and beyond where they are arranged at all.
+    for (const float away : {16.5f, 30.f}) {
+        SCOPED_TRACE(away);
+        comer.Self().SetPosition({6, 0, 8});
+        Pass(0.5f);
+        ASSERT_EQ(comer.m_labelLines, Lines::All);
+        comer.Self().SetPosition({0, 0, away});
+        Pass(0.5f);
+        comer.Self().SetPosition({0.2f, 0, 7});
+        for (int frame = 0; frame < 30; ++frame) {
+            Frames();
+            EXPECT_EQ(comer.m_allLines, 0) << frame;
+        }
+        EXPECT_EQ(shown.m_labelLines, Lines::All);
+    }
+}
+
 TEST_F(LabelSpacingTest, AnotherLabelKeepsItsPlaceAndTheBrainrotsGiveWay) {
     BrainrotLook& look = AddBrainrot({0, 0, 8});
     Pass(0.3f);
