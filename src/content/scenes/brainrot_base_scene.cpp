@@ -78,7 +78,7 @@ void BrainrotBaseScene(Object& scene) {
             rivals.emplace_back(BuildBot(AddAtDoor(scene, "Rival", *base, -3), {.runSpeed = kRivalSpeed}));
         ui::WorldLabel& name = ui::AddWorldLabel(rival.object, {0, 2.4f, 0}, "", {.size = 0.34f});
         name.m_range = 24;
-        LabelSpacing::KeepClearOf(name);
+        LabelSpacing::Space(name);
         Settle<CharacterStatus>(rival, *base, registry).m_text = name;
     }
     scene.AddChild("Skins").Add<PlayerDataSetter>();

@@ -101,7 +101,7 @@ void LabelSpacing::Leave(BrainrotLook& look) {
     std::erase_if(*s_looks, [&](const Ref<BrainrotLook>& other) { return !other || other == &look; });
 }
 
-void LabelSpacing::KeepClearOf(ui::WorldLabel& label) {
+void LabelSpacing::Space(ui::WorldLabel& label) {
     std::erase_if(*s_others, [](const Ref<ui::WorldLabel>& other) { return !other; });
     s_others->emplace_back(label);
 }
@@ -111,15 +111,23 @@ void LabelSpacing::Arrange(bool fade) {
     if (!camera) return;
     const Vec3 eye = camera->CurrentView().position;
     const Quat facing = camera->Self().DrawPose().rotation;
+    const float focal = FocalPixels(*camera);
+    /// A brainrot's labels, or another label on its own.
     struct Near {
         BrainrotLook* look;
+        ui::WorldLabel* other;
         float rank;
         ui::Rect all, price;
         Lines lines = Lines::None;
         /// What can be seen of it now, while it fades.
-        ui::Rect Showing() const { return look->m_allLines > 0 ? all : look->m_priceLine > 0 ? price : ui::Rect{}; }
+        ui::Rect Showing() const {
+            if (other) return other->Alpha() > 0 ? all : ui::Rect{};
+            return look->m_allLines > 0 ? all : look->m_priceLine > 0 ? price : ui::Rect{};
+        }
     };
     std::vector<Near> near;
+    // What shows keeps its room against a rival that is only a little nearer, so that nothing flickers.
+    const auto rank = [&](Vec3 position, bool shown) { return Distance(position, eye) - (shown ? kKeepMetres : 0); };
     for (const Ref<BrainrotLook>& look : *s_looks) {
         if (!look) continue;
         // Out of reach nothing can be read, so it is hidden once, and fades in when it comes back and has room.
@@ -130,20 +138,21 @@ void LabelSpacing::Arrange(bool fade) {
         look->m_labelsInReach = true;
         // The lines stack up the screen, however steeply the camera looks down on them.
         if (look->statsBrainrot) look->statsBrainrot->SetRotation(facing);
-        // What shows keeps its room against a rival that is only a little nearer, so that nothing flickers.
-        const float rank = Distance(look->Position(), eye) - (look->m_labelLines == Lines::All ? kKeepMetres : 0);
-        near.push_back(
-            {look.Get(), rank, Footprint(*look, *camera, Lines::All), Footprint(*look, *camera, Lines::Price)});
+        near.push_back({look.Get(), nullptr, rank(look->Position(), look->m_labelLines == Lines::All),
+                        Footprint(*look, *camera, Lines::All), Footprint(*look, *camera, Lines::Price)});
+    }
+    for (const Ref<ui::WorldLabel>& other : *s_others) {
+        if (!other || !other->IsRunning()) continue;
+        if (Distance(other->Position(), eye) >= kFarthestLabel) {
+            other->SetAlpha(0);
+            continue;
+        }
+        const ui::Rect rect = FootprintOf(*other, *camera, focal);
+        near.push_back({nullptr, other.Get(), rank(other->Position(), other->Alpha() >= 1), rect, rect});
     }
     std::ranges::sort(near, {}, &Near::rank);
 
     std::vector<ui::Rect> taken;
-    const float focal = FocalPixels(*camera);
-    for (const Ref<ui::WorldLabel>& other : *s_others) {
-        if (!other || !other->IsRunning()) continue;
-        if (const ui::Rect rect = FootprintOf(*other, *camera, focal); !rect.IsEmpty()) taken.push_back(rect);
-    }
-    for (ui::Rect& rect : taken) rect = rect.Grown(kLeadPixels / 2);
     const ui::Rect onScreen{Vec2(0), Screen::Size()};
     const auto isFree = [&](const ui::Rect& rect) {
         return std::ranges::none_of(taken, [&](const ui::Rect& other) { return other.Overlaps(rect); });
@@ -154,7 +163,7 @@ void LabelSpacing::Arrange(bool fade) {
         if (entry.all.IsEmpty() || !entry.all.Overlaps(onScreen)) continue;
         for (const Lines tried : {Lines::All, Lines::Price}) {
             const ui::Rect& lines = tried == Lines::All ? entry.all : entry.price;
-            if (lines.IsEmpty()) continue;
+            if (lines.IsEmpty() || (entry.other && tried == Lines::Price)) continue;
             // Kept further apart than they need be, so that one stack has faded before another reaches it.
             const ui::Rect footprint = lines.Grown(kLeadPixels / 2);
             if (isFree(footprint)) {
@@ -166,16 +175,22 @@ void LabelSpacing::Arrange(bool fade) {
     }
 
     for (const Near& entry : near) {
-        BrainrotLook& look = *entry.look;
-        look.m_labelLines = entry.lines;
         // A line fades in only once whatever it would cover has faded out.
         const ui::Rect wanted = entry.lines == Lines::All ? entry.all : entry.price;
         const bool clear = !fade || wanted.IsEmpty() || std::ranges::none_of(near, [&](const Near& other) {
             return &other != &entry && other.Showing().Overlaps(wanted);
         });
-        const auto target = [&](bool shown, float now) { return shown ? (clear ? 1.f : now) : 0.f; };
-        Fade(look.m_allLines, target(entry.lines == Lines::All, look.m_allLines), fade);
-        Fade(look.m_priceLine, target(entry.lines != Lines::None, look.m_priceLine), fade);
+        const auto fadeTo = [&](float& value, bool shown) { Fade(value, shown ? (clear ? 1.f : value) : 0.f, fade); };
+        if (entry.other) {
+            float alpha = entry.other->Alpha();
+            fadeTo(alpha, entry.lines == Lines::All);
+            entry.other->SetAlpha(alpha);
+            continue;
+        }
+        BrainrotLook& look = *entry.look;
+        look.m_labelLines = entry.lines;
+        fadeTo(look.m_allLines, entry.lines == Lines::All);
+        fadeTo(look.m_priceLine, entry.lines != Lines::None);
         ShowFades(look);
     }
 }

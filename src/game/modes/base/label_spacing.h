@@ -13,8 +13,9 @@ namespace ui {
 class WorldLabel;
 }
 
-/// Keeps the brainrots' labels from covering one another. Each frame the nearest brainrot keeps all of its lines, one
-/// further away that would cover another's keeps only its price, and one whose price would cover too fades out.
+/// Keeps the brainrots' labels, and the names given to it, from covering one another. Each frame the nearest keeps all
+/// of its lines, a brainrot further away that would cover another's keeps only its price, and one whose price would
+/// cover too fades out, as does a name.
 class LabelSpacing : public Component {
 public:
     enum class Lines { None, Price, All };
@@ -32,8 +33,9 @@ public:
     /// Every look whose labels are running; a look joins and leaves by itself.
     static void Join(BrainrotLook& look);
     static void Leave(BrainrotLook& look);
-    /// Another label that the brainrots' must not cover, such as a character's name. It keeps its place.
-    static void KeepClearOf(ui::WorldLabel& label);
+    /// Another label to keep apart from the rest, such as a character's name. It takes its turn by distance, like a
+    /// brainrot's lines, and fades out when a nearer one needs its room.
+    static void Space(ui::WorldLabel& label);
 
     /// Chooses the lines now, without fading.
     void Arrange(bool fade = false);

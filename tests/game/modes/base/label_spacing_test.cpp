@@ -149,18 +149,31 @@ TEST_F(LabelSpacingTest, OneThatComesBackIntoSightWhereAnotherShowsNeverAppearsO
     }
 }
 
-TEST_F(LabelSpacingTest, AnotherLabelKeepsItsPlaceAndTheBrainrotsGiveWay) {
+TEST_F(LabelSpacingTest, ANameInTheWayTakesItsTurnByDistance) {
     BrainrotLook& look = AddBrainrot({0, 0, 8});
     Pass(0.3f);
     ASSERT_EQ(look.m_labelLines, Lines::All);
-    Object& rival = NewObject("Rival", look.statsBrainrot->Position() + Vec3{0, 0.6f, -0.5f});
-    LabelSpacing::KeepClearOf(ui::AddWorldLabel(rival, {}, "GRACE", {.size = 0.34f}));
-    Pass(0.3f);
-    EXPECT_NE(look.m_labelLines, Lines::All);
-    rival.SetActive(false);
-    Pass(0.5f);
-    EXPECT_EQ(look.m_labelLines, Lines::All);
-    EXPECT_EQ(look.m_allLines, 1);
+    const Vec3 eye = m_camera->Self().Position(), middle = look.statsBrainrot->Position() + kUp * 0.8f;
+    // On the line of sight to the middle of the stack: well before it, or well behind it.
+    const struct {
+        float along;
+        bool nameShows;
+    } kCases[] = {{0.5f, true}, {1.4f, false}};
+    for (const auto& [along, nameShows] : kCases) {
+        SCOPED_TRACE(along);
+        Object& rival = NewObject("Rival", eye + (middle - eye) * along);
+        ui::WorldLabel& name = ui::AddWorldLabel(rival, {}, "GRACE", {.size = 0.34f});
+        LabelSpacing::Space(name);
+        Pass(0.5f);
+        EXPECT_EQ(name.Alpha(), nameShows ? 1 : 0);
+        EXPECT_EQ(look.m_labelLines == Lines::All, !nameShows);
+        EXPECT_EQ(look.m_allLines, nameShows ? 0 : 1);
+
+        rival.SetActive(false);
+        Pass(0.5f);
+        EXPECT_EQ(look.m_labelLines, Lines::All);
+        EXPECT_EQ(look.m_allLines, 1);
+    }
 }
 
 }  // namespace
