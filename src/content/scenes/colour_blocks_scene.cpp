@@ -81,12 +81,13 @@ MeshPtr Stand() {
         b.Ball(1.6f, flavour).At(foot + kUp * (kPoolDepth + 3.2f));
         b.Torus(1.4f, 0.35f, kSnow).At(foot + kUp * (kPoolDepth + 2.6f));
     }
-    // Under the middle, where only a dropped block lets it be seen.
+    // Under the middle, where only a dropped block lets it be seen; they stop under the blocks.
+    constexpr float kLeg = kPoolDepth + kTop;
     for (int leg = 0; leg < 4; ++leg) {
         const Vec3 at = Vec3{leg % 2 ? 1.f : -1.f, 0, leg / 2 ? 1.f : -1.f} * (kHalfFloor * 0.45f);
-        b.Cylinder(0.7f, kPoolDepth, kPink.Darker(0.1f))
+        b.Cylinder(0.7f, kLeg, kPink.Darker(0.1f))
             .Patterned(Pattern::Stripes, 1.2f)
-            .At(at + kUp * (-kPoolDepth / 2));
+            .At(at + kUp * (-kPoolDepth + kLeg / 2));
     }
     // The pool's rim.
     const float rim = kEdge + 4;
