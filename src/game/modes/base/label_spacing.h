@@ -37,7 +37,8 @@ public:
     /// brainrot's lines, and fades out when a nearer one needs its room.
     static void Space(ui::WorldLabel& label);
 
-    /// Chooses the lines now, without fading.
+    /// Chooses the lines for what the main camera sees. With `fade`, lines fade over `kFadeSeconds` and wait for room;
+    /// without, they show or hide at once.
     void Arrange(bool fade = false);
 
 private:
