@@ -11,6 +11,7 @@
 #include "engine/render/mesh_view.h"
 #include "engine/ui/world_label.h"
 #include "game/modes/base/brainrot_spawner_manager.h"
+#include "game/modes/base/label_spacing.h"
 
 namespace kv {
 
@@ -163,6 +164,7 @@ BaseMap AddBaseMap(Object& scene) {
         map.beltSpots.emplace_back(root.AddChild("Belt Spot", {plot.side * 3.2f, 0, plot.row * kBasePitch}));
     }
     root.Add<NavSurface>();
+    root.AddChild("Label Spacing").Add<LabelSpacing>();
     const Bounds town{{-kHalfWidth, 0, -kStreetHalfLength}, {kHalfWidth, 8, kStreetHalfLength}};
     AddLandBackdrop(scene, themes::kMeadow, town, town);
     return map;

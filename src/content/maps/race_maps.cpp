@@ -1,10 +1,12 @@
 #include "content/maps/race_maps.h"
 
 #include "content/art/backdrops.h"
+#include "content/art/palette.h"
 #include "content/art/scenery.h"
 #include "content/courses/course_scene.h"
 #include "content/maps/map_parts.h"
 #include "engine/render/icon.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_view.h"
 
 namespace kv {
@@ -56,6 +58,41 @@ void LayFrostyPeaks(CourseKit& course) {
     course.Turn(-90).Walk({.length = 16, .width = 3, .climb = -5}).Finish({.gap = 2.5f, .size = 10});
 }
 
+/// About 6 long, bow towards +Z, floating on its origin.
+MeshPtr Sailboat(int variant) {
+    using namespace palette;
+    const Color stripe = kRainbow[size_t(variant * 3 + 1) % kRainbow.size()];
+    MeshBuilder b;
+    b.Box({2.2f, 0.9f, 5}, kSnow).Bevel(0.3f).At({0, 0.2f, 0});
+    b.Wedge({2.2f, 0.9f, 1.4f}, kSnow).Turned({0, 0, 0}).At({0, 0.2f, 3.2f});
+    b.Box({2.3f, 0.25f, 5.1f}, stripe).At({0, 0.5f, 0});
+    b.Box({1.8f, 0.2f, 4.4f}, kWood).Patterned(Pattern::Planks, 0.5f).At({0, 0.68f, 0});
+    b.Cylinder(0.1f, 5.5f, kWood).At({0, 3.4f, 0.3f});
+    b.Prism({{0, 0}, {0, 4.6f}, {2.6f, 0}}, 0.08f, kCream).Turned({0, 90, 0}).At({0, 1.2f, 0.4f});
+    b.Prism({{0, 0}, {0, 1.2f}, {-0.8f, 0.6f}}, 0.05f, stripe).Turned({0, 90, 0}).At({0, 5.9f, 0.3f});
+    return b.Build();
+}
+
+/// Islets, sailboats and buoys on the water round a course, clear of where anyone can fall.
+void AddHarbour(Object& root, const Theme& theme, const Bounds& course) {
+    using namespace scenery;
+    Object& sea = root.AddChild("Harbour");
+    const Vec3 level = Flat(course.Center()) + kUp * kSeaLevel;
+    const auto around = [&](float by) { return Bounds::Around(level, Flat(course.Size()) + Vec3(by * 2, 0, by * 2)); };
+    std::vector<MeshPtr> islets;
+    for (int variant = 0; variant < 4; ++variant)
+        islets.push_back(GardenIsland(theme, 3 + float(variant) * 1.5f, variant));
+    Scatter(sea, islets, {.count = 10, .area = around(40), .keepClear = {around(8)}, .spacing = 14, .seed = 7});
+    std::vector<MeshPtr> boats;
+    for (int variant = 0; variant < 3; ++variant) boats.push_back(Sailboat(variant));
+    Scatter(sea, boats, {.count = 7, .area = around(30), .keepClear = {around(7)}, .spacing = 12, .seed = 8});
+    MeshBuilder buoy;
+    buoy.Cone(0.7f, 1.6f, palette::kOrange).Sides(8).At({0, 0.3f, 0});
+    buoy.Cylinder(0.72f, 0.3f, kWhite).At({0, 0.5f, 0});
+    Scatter(sea, {buoy.Build()}, {.count = 16, .area = around(12), .keepClear = {around(4)}, .spacing = 6, .seed = 9});
+    for (Object* child : sea.Children()) child->Get<MeshView>().m_castsShadow = false;
+}
+
 struct RaceMap {
     const char* name;
     const Theme& theme;
@@ -88,7 +125,10 @@ void BuildMap(Object& root, const RaceMap& map) {
     std::vector<Vec3> route = course.Route();
     route.push_back(finish.Position() + kForward * 20.0f);
     AddSkyBackdrop(root, map.theme, route);
-    if (map.overSea) AddSea(root, map.theme, Flat(course.Extent().Center()) + kUp * kSeaLevel);
+    if (map.overSea) {
+        AddSea(root, map.theme, Flat(course.Extent().Center()) + kUp * kSeaLevel);
+        AddHarbour(root, map.theme, course.Extent());
+    }
     AddDeadZones(root, {course.Extent().min + Vec3{-80, kSeaLevel - 1, -80}, course.Extent().max + 80.0f});
 }
 

@@ -16,6 +16,7 @@
 #include "game/modes/base/brainrot_steal_component.h"
 #include "game/modes/base/characters_manager.h"
 #include "game/modes/base/game_pool.h"
+#include "game/modes/base/label_spacing.h"
 #include "game/modes/base/player.h"
 #include "game/weapons/weapon_controller.h"
 
@@ -77,6 +78,7 @@ void BrainrotBaseScene(Object& scene) {
             rivals.emplace_back(BuildBot(AddAtDoor(scene, "Rival", *base, -3), {.runSpeed = kRivalSpeed}));
         ui::WorldLabel& name = ui::AddWorldLabel(rival.object, {0, 2.4f, 0}, "", {.size = 0.34f});
         name.m_range = 24;
+        LabelSpacing::Space(name);
         Settle<CharacterStatus>(rival, *base, registry).m_text = name;
     }
     scene.AddChild("Skins").Add<PlayerDataSetter>();

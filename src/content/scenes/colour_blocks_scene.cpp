@@ -1,5 +1,7 @@
 #include "content/art/backdrops.h"
 #include "content/art/character_model.h"
+#include "content/art/palette.h"
+#include "content/art/scenery.h"
 #include "content/courses/course_scene.h"
 #include "content/prefabs/cameras.h"
 #include "content/prefabs/racers.h"
@@ -19,6 +21,9 @@ constexpr int kBots = 9;
 constexpr int kSide = 10;
 constexpr float kBlockSize = 3;
 constexpr float kHalfFloor = kSide * kBlockSize / 2;
+/// The floor stands this high over a pool of strawberry milk, in a candy country; a fall ends well before the pool.
+constexpr float kPoolDepth = 15;
+constexpr float kDeadBelow = -9;
 
 /// Mostly self-lit, so that a block looks like the HUD's swatch from every side.
 ColorPair Paint(const char* name, uint32_t rgb) {
@@ -55,6 +60,55 @@ void Block(Object& block) {
     }();
     block.Add<MeshView>(kMesh).m_castsShadow = false;
     block.Add<BoxCollider>(Vec3{kBlockSize, 0.8f, kBlockSize}, kCenter);
+}
+
+/// The stand round the floor: striped posts on the corners, a tray under its edge, and the pool far below.
+MeshPtr Stand() {
+    using namespace palette;
+    constexpr float kEdge = kHalfFloor + 0.5f, kTop = -0.9f;
+    MeshBuilder b;
+    for (const float side : {-1.f, 1.f}) {
+        b.Box({kEdge * 2 + 1, 0.7f, 1}, kSnow).Patterned(Pattern::Stripes, 1.5f).At({0, kTop - 0.35f, side * kEdge});
+        b.Box({1, 0.7f, kEdge * 2 - 1}, kSnow).Patterned(Pattern::Stripes, 1.5f).At({side * kEdge, kTop - 0.35f, 0});
+    }
+    int corner = 0;
+    for (const Vec2& at : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+        const Vec3 foot{at.x * (kEdge + 0.6f), -kPoolDepth, at.y * (kEdge + 0.6f)};
+        const Color flavour = kRainbow[size_t(corner++ * 2) % kRainbow.size()];
+        b.Cylinder(1.1f, kPoolDepth + 2.5f, kSnow)
+            .Patterned(Pattern::Stripes, 1.2f)
+            .At(foot + kUp * (kPoolDepth / 2 + 1.25f));
+        b.Ball(1.6f, flavour).At(foot + kUp * (kPoolDepth + 3.2f));
+        b.Torus(1.4f, 0.35f, kSnow).At(foot + kUp * (kPoolDepth + 2.6f));
+    }
+    // Under the middle, where only a dropped block lets it be seen; they stop under the blocks.
+    constexpr float kLeg = kPoolDepth + kTop;
+    for (int leg = 0; leg < 4; ++leg) {
+        const Vec3 at = Vec3{leg % 2 ? 1.f : -1.f, 0, leg / 2 ? 1.f : -1.f} * (kHalfFloor * 0.45f);
+        b.Cylinder(0.7f, kLeg, kPink.Darker(0.1f))
+            .Patterned(Pattern::Stripes, 1.2f)
+            .At(at + kUp * (-kPoolDepth + kLeg / 2));
+    }
+    // The pool's rim.
+    const float rim = kEdge + 4;
+    for (const float side : {-1.f, 1.f}) {
+        b.Box({rim * 2 + 2, 1.4f, 2}, kCream).Patterned(Pattern::Dots, 1).At({0, -kPoolDepth + 0.2f, side * rim});
+        b.Box({2, 1.4f, rim * 2 - 2}, kCream).Patterned(Pattern::Dots, 1).At({side * rim, -kPoolDepth + 0.2f, 0});
+    }
+    return b.Build();
+}
+
+void AddStand(Object& scene) {
+    Object& stand = scene.AddChild("Stand");
+    AddMesh(stand, Stand());
+    const float pool = (kHalfFloor + 4.5f) * 2;
+    const Material ripples{.scroll = {0.04f, 0.02f}};
+    AddMesh(stand, BoxMesh({pool, 1, pool}, themes::kCandy.water, Pattern::Waves, 4), kUp * -(kPoolDepth + 0.3f),
+            kNoRotation, ripples)
+        .m_castsShadow = false;
+    const float outside = kHalfFloor + 6.5f;
+    AddLandBackdrop(scene, themes::kCandy, Bounds{Vec3{-outside, -kPoolDepth, -outside}, Vec3{outside, 0, outside}},
+                    Bounds{Vec3{-outside, -kPoolDepth, -outside}, Vec3{outside, 0, outside}});
 }
 
 void AddBot(Object& parent, int number) {
@@ -99,8 +153,8 @@ void ColourBlocksScene(Object& scene) {
     floor.m_blockSize = kBlockSize;
     floor.m_size = kSide;
     floor.m_colorData = Colors();
-    AddSkyBackdrop(scene, themes::kCandy, std::array{Vec3{0}}, kHalfFloor + 20);
-    AddDeadZones(scene, {{-80, -9, -80}, Vec3{80}});
+    AddStand(scene);
+    AddDeadZones(scene, {{-80, kDeadBelow, -80}, Vec3{80}});
 
     auto& manager = scene.AddChild("Manager").Add<G6_AIManager>();
     manager.m_spawnPos = {kBlockSize / 2, 0, -kBlockSize / 2};

@@ -1,4 +1,6 @@
 #include "content/art/backdrops.h"
+#include "content/art/palette.h"
+#include "content/art/scenery.h"
 #include "content/courses/course_scene.h"
 #include "content/scenes/mode_scenes.h"
 
@@ -28,12 +30,24 @@ void Lay(CourseKit& course) {
     course.Turn(90).Slalom(2).Walk({.length = 3}).Bend(kOverTheEdge).Walk({.length = 7}).Finish();
 }
 
+/// A ringed world far below the course and a moon beside it, so that the walls and ceilings have somewhere to be.
+void AddWorlds(Object& scene, const Bounds& extent) {
+    const Vec3 middle = extent.Center();
+    const float across = std::max(extent.Size().x, extent.Size().z);
+    Object& worlds = scene.AddChild("Worlds");
+    const auto add = [&](const MeshPtr& mesh, Vec3 at) { AddMesh(worlds, mesh, at).m_castsShadow = false; };
+    const float radius = across * 0.8f;
+    add(scenery::Planet(radius, 0), Vec3{middle.x, extent.min.y - 22 - radius, middle.z});
+    add(scenery::Planet(across * 0.2f, 3), middle + Vec3{-across * 0.9f, across * 0.35f, across * 0.8f});
+}
+
 }  // namespace
 
 void WallWalkScene(Object& scene) {
     CourseKit course(scene, Look());
     Lay(course);
-    AddSkyBackdrop(scene, themes::kSpace, course.Route());
+    AddSkyBackdrop(scene, themes::kSpace, course.Route(), 9);
+    AddWorlds(scene, course.Extent());
     PopulatePlainCourse(scene, course, {.gravity = Gravity::Underfoot});
 }
 

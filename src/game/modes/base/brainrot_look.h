@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/render/material.h"
 #include "game/foundation/enums.h"
+#include "game/modes/base/label_spacing.h"
 
 namespace kv {
 
@@ -32,6 +33,16 @@ public:
     void Show(const BaseBrainrot& brainrot);
     /// A seated one idles under smaller labels, and is spared the cost of a shadow.
     void SetSeated(bool seated);
+
+    /// Set by `LabelSpacing`: which lines are shown, how far each has faded in, and whether it was near enough to be
+    /// arranged at all.
+    LabelSpacing::Lines m_labelLines = LabelSpacing::Lines::None;
+    float m_allLines = 0, m_priceLine = 0;
+    bool m_labelsInReach = false;
+
+private:
+    void OnEnabled() override { LabelSpacing::Join(*this); }
+    void OnDeactivated() override { LabelSpacing::Leave(*this); }
 };
 
 Material MaterialOf(Brainrot_Mutation mutation);
