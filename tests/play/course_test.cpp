@@ -52,7 +52,7 @@ TEST_P(Courses, AreWonByThePilotOverARelaunchAndThenRestartAsAReplay) {
     EXPECT_THAT(Play("log"), HasSubstr(Format("replay_game_{}", id)));
 }
 
-TEST_P(Courses, HaveBotsThatPassEveryStretchAndNeverStandStuck) {
+TEST_P(Courses, HaveBotsThatPassEveryStretchNeverStandStuckAndSometimesFall) {
     m_game.Enter(GetParam().gameId);
     auto& course = First<G3_AIManager>();
     const BotWatch bots(m_game, course);
@@ -62,6 +62,7 @@ TEST_P(Courses, HaveBotsThatPassEveryStretchAndNeverStandStuck) {
         EXPECT_TRUE(bots.HasPassed(stretch)) << "stretch " << stretch;
     }
     EXPECT_LT(bots.LongestStandstill(), 30);
+    EXPECT_GT(bots.Deaths(), 0) << "bots should sometimes fail";
 }
 
 struct SkyCourse : PlayTest {

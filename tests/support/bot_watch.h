@@ -19,10 +19,13 @@ public:
     bool HasPassed(int stretch) const { return m_passed.contains(stretch); }
     /// The most seconds that a bot short of the finish stayed within two metres of one spot.
     double LongestStandstill() const { return m_longestStandstill; }
+    /// How many times a bot has died.
+    int Deaths() const { return m_deaths; }
 
 private:
     struct Bot {
         int checkpoint = -1;
+        bool dead = false;
         Vec3 spot{0};
         double since = Time::Now();
     };
@@ -32,6 +35,8 @@ private:
             const AIRespawn& bot = *m_course->m_aiList[i];
             Bot& seen = m_bots[i];
             const bool out = bot.isDead || !bot.Self().IsActive();
+            if (bot.isDead && !seen.dead) ++m_deaths;
+            seen.dead = bot.isDead;
             const int checkpoint = out ? -1 : m_course->GetCheckpointIndex(bot.m_currentCheckpoint.Get());
             if (seen.checkpoint >= 0 && checkpoint == seen.checkpoint + 1) m_passed.insert(seen.checkpoint);
             seen.checkpoint = checkpoint;
@@ -48,6 +53,7 @@ private:
     std::vector<Bot> m_bots;
     std::set<int> m_passed;
     double m_longestStandstill = 0;
+    int m_deaths = 0;
 };
 
 }  // namespace kv

@@ -21,12 +21,12 @@ void Lay(CourseKit& course) {
     course.Walk({.length = 5}).Bend(kUpTheWall).Walk({.length = 5}).Hurdles({.count = 2}).Walk({.length = 3});
     course.Bend(kUpTheWall).Walk({.length = 6}).Checkpoint();
     // On the ceiling.
-    course.Turn(90).Slalom(3).Checkpoint();
+    course.Turn(90).Slalom(3).FadingTiles({.count = 4}).Checkpoint({.gap = 1.4f});
     course.Turn(90).SteppingStones({.count = 3, .gap = 1.8f, .size = 4.5f}).Checkpoint({.gap = 1.8f});
     course.Walk({.length = 5}).Bend(kOverTheEdge).Walk({.length = 5}).Hurdles({.count = 2}).Checkpoint();
     // Sideways along a wall.
-    course.Turn(-90).Sweeper().Landing().Slalom(2).Checkpoint();
-    course.Walk({.length = 5}).Bend(kOverTheEdge).Walk({.length = 5}).Hurdles({.count = 3}).Checkpoint();
+    course.Turn(-90).Sweeper({.speed = 90}).Landing().Sweeper({.speed = -80}).Landing().Slalom(2).Checkpoint();
+    course.Walk({.length = 5}).Bend(kOverTheEdge).Walk({.length = 5}).GlassBridge().Checkpoint({.gap = 1.3f});
     course.Turn(90).Slalom(2).Walk({.length = 3}).Bend(kOverTheEdge).Walk({.length = 7}).Finish();
 }
 
