@@ -41,7 +41,7 @@ Sprite HunterPicture(MeshPtr weapon) {
 
 Sides DescribeSides(MeshPtr weapon, const char* hunterJob) {
     return {{{"HUNTER", hunterJob, kit::kRed, HunterPicture(std::move(weapon))},
-             {"SEEKER", "Hide as a prop until the time is up!", kit::kBlue,
+             {"HIDER", "Hide as a prop until the time is up!", kit::kBlue,
               RenderIcon(prop_art::PeekingBarrel(), {.size = {256, 256}, .yaw = 10})}}};
 }
 
@@ -87,7 +87,7 @@ void AddReadOuts(HunterSeeker_BaseUIManager& screen, Object& hud, const Sides& s
         screen.m_sideHint[i] = AddLabel(hud, "Hint", At(kTop, {0, -94}, {640, 34}), sides[i].job, {.size = 26}).Self();
     }
     screen.waitingText =
-        AddLabel(hud, "Waiting", At(kTop, {0, -150}, {800, 60}), "Seekers, go and hide!", {.size = 50}).Self();
+        AddLabel(hud, "Waiting", At(kTop, {0, -150}, {800, 60}), "Hiders, go and hide!", {.size = 50}).Self();
     screen.waitingText->Add<Pulse>();
 
     Panel& warning = kit::Card(hud, "Whistle", At(kTop, {0, -146}, {560, 68}), kit::kOrange);
@@ -104,9 +104,11 @@ void AddSeekerButtons(HunterSeeker_BaseUIManager& screen, Object& hud, HunterSee
     screen.buttonDuplicate =
         kit::ActionButton(hud, "Decoy", kit::Slot::Ability, {.icon = "content_copy", .label = "DECOY"});
     screen.fillDuplicateImage = kit::Cooldown(*screen.buttonDuplicate);
+    // Laid out like the other small round buttons, so that the padlock is not a riddle: icon above, word below.
     screen.buttonLocked = kit::ActionButton(hud, "Lock", kit::Slot::Swap, {});
-    screen.lockOn = AddIcon(*screen.buttonLocked, At(kCenter, {0, 4}, {52, 52}), "lock", kit::kGold).Self();
-    screen.lockOff = AddIcon(*screen.buttonLocked, At(kCenter, {0, 4}, {52, 52}), "lock_open").Self();
+    screen.lockOn = AddIcon(*screen.buttonLocked, At(kCenter, {0, 10}, {46, 46}), "lock", kit::kGold).Self();
+    screen.lockOff = AddIcon(*screen.buttonLocked, At(kCenter, {0, 10}, {46, 46}), "lock_open").Self();
+    AddLabel(*screen.buttonLocked, "Label", At(kCenter, {0, -20}, {62, 22}), "LOCK", {.size = 18, .outline = 0.12f});
 
     WaypointMarker& marker = AddBox(hud, "Prop").AddChild("Marker").Add<WaypointMarker>(Vec2(124));
     marker.m_worldOffset = kUp * 2.5f;
