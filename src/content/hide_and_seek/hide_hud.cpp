@@ -129,6 +129,13 @@ void AddEnds(HunterSeeker_BaseUIManager& screen, Object& canvas) {
     screen.winGame = end.win.root;
     screen.loseGame = end.lose.root;
     end.win.root.SetActive(false);
+    // The detail line itself stays empty; it holds one reason for each side, and the side played shows its own.
+    const std::array<std::array<const char*, 2>, 2> reasons = {
+        {{"You found them all!", "Time's up! Nobody found you!"}, {"Time's up! Some got away.", "You were found!"}}};
+    for (int i = 0; i < 2; ++i) {
+        screen.m_winReason[i] = AddLabel(end.win.detail, "Reason", Stretch(), reasons[0][i], {.size = 36}).Self();
+        screen.m_loseReason[i] = AddLabel(end.lose.detail, "Reason", Stretch(), reasons[1][i], {.size = 36}).Self();
+    }
     kit::HomeButton(end.win.buttons);
     screen.buttonNextLevel = kit::EndButton(end.win.buttons, "NextMap", {.icon = "skip_next", .label = "NEXT MAP"});
     kit::HomeButton(end.lose.buttons);
