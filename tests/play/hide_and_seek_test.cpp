@@ -88,6 +88,31 @@ TEST_P(BothGames, AreWonByThePilotAndLeftAgain) {
     m_game.Home();
 }
 
+TEST_P(BothGames, SayWhyTheGameEndedForTheSidePlayed) {
+    struct Case {
+        Side side;
+        bool win;
+        const char* reason;
+    };
+    const Case cases[] = {{Side::Hunter, true, "You found them all!"},
+                          {Side::Hunter, false, "Time's up! Some got away."},
+                          {Side::Seeker, true, "Time's up! Nobody found you!"},
+                          {Side::Seeker, false, "You were found!"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Enter(GetParam());
+        StartAs(c.side);
+        Game().EndGame(c.win);
+        ASSERT_TRUE(m_game.WaitUntil(2, [] { return Screen().uiEnd->IsActive(); }));
+        m_game.Wait(1.5f);
+        const std::string shown = Play("ui");
+        for (const Case& other : cases) {
+            EXPECT_EQ(shown.find(Format("\"{}\"", other.reason)) != std::string::npos, &other == &c) << shown;
+        }
+        m_game.Home();
+    }
+}
+
 TEST_P(BothGames, HaveMapsFullOfPropsThatCanAllBeReached) {
     Enter(GetParam());
     ASSERT_EQ(Game().maps.size(), 2u);

@@ -41,7 +41,7 @@ Sprite HunterPicture(MeshPtr weapon) {
 
 Sides DescribeSides(MeshPtr weapon, const char* hunterJob) {
     return {{{"HUNTER", hunterJob, kit::kRed, HunterPicture(std::move(weapon))},
-             {"SEEKER", "Hide as a prop until the time is up!", kit::kBlue,
+             {"HIDER", "Hide as a prop until the time is up!", kit::kBlue,
               RenderIcon(prop_art::PeekingBarrel(), {.size = {256, 256}, .yaw = 10})}}};
 }
 
@@ -87,7 +87,7 @@ void AddReadOuts(HunterSeeker_BaseUIManager& screen, Object& hud, const Sides& s
         screen.m_sideHint[i] = AddLabel(hud, "Hint", At(kTop, {0, -94}, {640, 34}), sides[i].job, {.size = 26}).Self();
     }
     screen.waitingText =
-        AddLabel(hud, "Waiting", At(kTop, {0, -150}, {800, 60}), "Seekers, go and hide!", {.size = 50}).Self();
+        AddLabel(hud, "Waiting", At(kTop, {0, -150}, {800, 60}), "Hiders, go and hide!", {.size = 50}).Self();
     screen.waitingText->Add<Pulse>();
 
     Panel& warning = kit::Card(hud, "Whistle", At(kTop, {0, -146}, {560, 68}), kit::kOrange);
@@ -104,9 +104,11 @@ void AddSeekerButtons(HunterSeeker_BaseUIManager& screen, Object& hud, HunterSee
     screen.buttonDuplicate =
         kit::ActionButton(hud, "Decoy", kit::Slot::Ability, {.icon = "content_copy", .label = "DECOY"});
     screen.fillDuplicateImage = kit::Cooldown(*screen.buttonDuplicate);
+    // Laid out like the other small round buttons, so that the padlock is not a riddle: icon above, word below.
     screen.buttonLocked = kit::ActionButton(hud, "Lock", kit::Slot::Swap, {});
-    screen.lockOn = AddIcon(*screen.buttonLocked, At(kCenter, {0, 4}, {52, 52}), "lock", kit::kGold).Self();
-    screen.lockOff = AddIcon(*screen.buttonLocked, At(kCenter, {0, 4}, {52, 52}), "lock_open").Self();
+    screen.lockOn = AddIcon(*screen.buttonLocked, At(kCenter, {0, 10}, {46, 46}), "lock", kit::kGold).Self();
+    screen.lockOff = AddIcon(*screen.buttonLocked, At(kCenter, {0, 10}, {46, 46}), "lock_open").Self();
+    AddLabel(*screen.buttonLocked, "Label", At(kCenter, {0, -20}, {62, 22}), "LOCK", {.size = 18, .outline = 0.12f});
 
     WaypointMarker& marker = AddBox(hud, "Prop").AddChild("Marker").Add<WaypointMarker>(Vec2(124));
     marker.m_worldOffset = kUp * 2.5f;
@@ -127,6 +129,13 @@ void AddEnds(HunterSeeker_BaseUIManager& screen, Object& canvas) {
     screen.winGame = end.win.root;
     screen.loseGame = end.lose.root;
     end.win.root.SetActive(false);
+    // The detail line itself stays empty; it holds one reason for each side, and the side played shows its own.
+    const std::array<std::array<const char*, 2>, 2> reasons = {
+        {{"You found them all!", "Time's up! Nobody found you!"}, {"Time's up! Some got away.", "You were found!"}}};
+    for (int i = 0; i < 2; ++i) {
+        screen.m_winReason[i] = AddLabel(end.win.detail, "Reason", Stretch(), reasons[0][i], {.size = 36}).Self();
+        screen.m_loseReason[i] = AddLabel(end.lose.detail, "Reason", Stretch(), reasons[1][i], {.size = 36}).Self();
+    }
     kit::HomeButton(end.win.buttons);
     screen.buttonNextLevel = kit::EndButton(end.win.buttons, "NextMap", {.icon = "skip_next", .label = "NEXT MAP"});
     kit::HomeButton(end.lose.buttons);

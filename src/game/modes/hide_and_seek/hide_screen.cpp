@@ -79,7 +79,11 @@ void HunterSeeker_BaseUIManager::DisplayPlayerSide(HunterSeeker_CharacterType ty
     buttonDuplicate->Self().SetActive(seeker);
     buttonLocked->Self().SetActive(seeker);
     buttonAttack->Self().SetActive(!seeker);
-    for (int i = 0; i < 2; ++i) m_sideHint[i]->SetActive(i == int(type));
+    for (int i = 0; i < 2; ++i) {
+        m_sideHint[i]->SetActive(i == int(type));
+        m_winReason[i]->SetActive(i == int(type));
+        m_loseReason[i]->SetActive(i == int(type));
+    }
     DisplayLocked(false);
     (seeker ? canChange : canAttack) = true;
 }

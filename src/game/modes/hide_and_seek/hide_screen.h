@@ -21,7 +21,8 @@ public:
     // Play
     Ref<ui::Label> hunterText, seekerText, timeText;
     Ref<Object> waitingText;
-    std::array<Ref<Object>, 2> m_sideHint;  ///< what to do, for the player's side
+    std::array<Ref<Object>, 2> m_sideHint;                 ///< what to do, for the player's side
+    std::array<Ref<Object>, 2> m_winReason, m_loseReason;  ///< why the game ended, for the player's side
     Ref<Animator> warningAnimator;
     Ref<ButtonEffectLogic> buttonAttack, buttonDuplicate, buttonLocked;
     Ref<ui::Fillable> fillAttackImage, fillDuplicateImage;
