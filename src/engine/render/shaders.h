@@ -243,22 +243,28 @@ void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2
 /// Softens the steps along the edges of a picture drawn with one sample a pixel. Where the brightness changes
 /// sharply, the pixel is blended along the edge, which turns a staircase into a ramp, and towards its neighbours
 /// as much as it stands out from them, which rounds off lone corners and slants near 45 degrees. Flat areas, and
-/// straight edges along the rows or columns, come out as they went in. Seven lookups a pixel: every branch would
-/// cost a software renderer as much as taking it.
+/// straight edges along the rows or columns, come out as they went in. Eleven lookups a pixel, nine of them
+/// unfiltered, and no branches: every branch would cost a software renderer as much as taking it.
 inline constexpr const char* kEdgeFragment = R"(
 uniform sampler2D picture;
 out vec4 result;
 
 float Luma(vec3 rgb) { return dot(rgb, vec3(0.3, 0.59, 0.11)); }
 
+vec3 Pixel(ivec2 at, ivec2 last) { return texelFetch(picture, clamp(at, ivec2(0), last), 0).rgb; }
+
 void main() {
-    vec2 texel = 1.0 / vec2(textureSize(picture, 0)), point = gl_FragCoord.xy * texel;
-    vec3 middle = texelFetch(picture, ivec2(gl_FragCoord.xy), 0).rgb;
+    ivec2 size = textureSize(picture, 0), last = size - 1, at = ivec2(gl_FragCoord.xy);
+    vec2 texel = 1.0 / vec2(size), point = gl_FragCoord.xy * texel;
+    // The nine pixels round this one, read whole: cheaper than filtering the four corners out of them.
+    vec3 middle = texelFetch(picture, at, 0).rgb;
+    vec3 north = Pixel(at + ivec2(0, 1), last), south = Pixel(at - ivec2(0, 1), last);
+    vec3 east = Pixel(at + ivec2(1, 0), last), west = Pixel(at - ivec2(1, 0), last);
     // Each corner is the mean of the four pixels that meet there.
-    vec3 northEast = texture(picture, point + vec2(0.5, 0.5) * texel).rgb;
-    vec3 northWest = texture(picture, point + vec2(-0.5, 0.5) * texel).rgb;
-    vec3 southEast = texture(picture, point + vec2(0.5, -0.5) * texel).rgb;
-    vec3 southWest = texture(picture, point + vec2(-0.5, -0.5) * texel).rgb;
+    vec3 northEast = (middle + north + east + Pixel(at + ivec2(1, 1), last)) * 0.25;
+    vec3 northWest = (middle + north + west + Pixel(at + ivec2(-1, 1), last)) * 0.25;
+    vec3 southEast = (middle + south + east + Pixel(at + ivec2(1, -1), last)) * 0.25;
+    vec3 southWest = (middle + south + west + Pixel(at + ivec2(-1, -1), last)) * 0.25;
     float m = Luma(middle), ne = Luma(northEast), nw = Luma(northWest), se = Luma(southEast), sw = Luma(southWest);
     float lowest = min(m, min(min(ne, nw), min(se, sw))), highest = max(m, max(max(ne, nw), max(se, sw)));
     float contrast = highest - lowest;
