@@ -229,6 +229,35 @@ TEST(TextTest, WrapsBeforeItShrinksAndAlwaysFits) {
     EXPECT_LE(squeezed.extent.y, 40.01f);
 }
 
+TEST(TextTest, ACachedLayoutIsSetAgainWhenWhatPlacesTheGlyphsChangesAndNotForAFade) {
+    const std::string text = "Sprinkle Sprinter earns well";
+    const Vec2 box{900, 300};
+    const auto pens = [](const TextLayout& layout) {
+        std::vector<Vec2> placed{layout.extent};
+        for (const PlacedGlyph& glyph : layout.glyphs) placed.push_back(glyph.pen);
+        return placed;
+    };
+    const TextStyle plain{.size = 30, .align = Align::Left};
+    TextCache cache;
+    const std::vector<Vec2> left = pens(cache.Get(text, plain, box));
+    TextStyle faded = plain;
+    faded.color.a = 0.3f;
+    faded.outline = 0.16f;
+    EXPECT_EQ(&cache.Get(text, faded, box), &cache.Get(text, plain, box));
+    EXPECT_EQ(pens(cache.Get(text, faded, box)), left);
+
+    TextStyle centred = plain, bigger = plain, wrapped = plain;
+    centred.align = Align::Center;
+    wrapped.wrap = true;
+    wrapped.size = 80;
+    bigger.size = 50;
+    for (const TextStyle& changed : {centred, bigger, wrapped}) {
+        const std::vector<Vec2> placed = pens(cache.Get(text, changed, box));
+        EXPECT_EQ(placed, pens(LayOutText(text, changed, box)));
+        EXPECT_NE(placed, left);
+    }
+}
+
 TEST_F(UiTest, HundredsOfWorldLabelsMakeOneBatch) {
     for (int i = 0; i < 300; ++i) AddWorldLabel(NewObject("Sign"), {0, 0, 0.1f * float(i)}, "$1K/s").m_plate = kInk;
     Frames();

@@ -183,7 +183,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box) {
 }
 
 const TextLayout& TextCache::Get(const std::string& text, const TextStyle& style, Vec2 box) {
-    if (text != m_text || style != m_style || box != m_box) {
+    if (text != m_text || !style.LaysOutLike(m_style) || box != m_box) {
         m_layout = LayOutText(text, style, box);
         m_text = text;
         m_style = style;

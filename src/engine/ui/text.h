@@ -29,6 +29,10 @@ struct TextStyle {
     bool literal = false;  ///< show tags as they stand, for text that the player typed
 
     bool operator==(const TextStyle&) const = default;
+    /// Whether the two set the same text in the same places; colours and outlines are painted over a layout.
+    bool LaysOutLike(const TextStyle& other) const {
+        return size == other.size && align == other.align && wrap == other.wrap && literal == other.literal;
+    }
 };
 
 /// A glyph with its place and the effects of the tags around it.
@@ -51,7 +55,8 @@ struct TextLayout {
 /// Sets the text in a box, shrinking it until it fits. A side of 0 is unbounded.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box);
 
-/// Remembers a layout until the text, its style or its box changes.
+/// Remembers a layout until the text, its box or the parts of its style that place the glyphs change, so that a
+/// label fading or changing colour is not set again in every frame.
 class TextCache {
 public:
     const TextLayout& Get(const std::string& text, const TextStyle& style, Vec2 box);

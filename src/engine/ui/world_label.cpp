@@ -26,7 +26,7 @@ void WorldLabel::Draw(DrawList& list, Vec3 cameraRight, Vec3 cameraUp, float opa
     list.Place(pose.position, (turns ? cameraRight : pose.rotation * kRight) * scale.x,
                (turns ? cameraUp : pose.rotation * kUp) * scale.y, opacity);
 
-    const TextLayout& layout = m_cache.Get(m_text, m_style, m_box);
+    const TextLayout& layout = Layout();
     const Color plate = m_plate.WithAlpha(m_plate.a * Alpha());
     list.Add({.rect = Rect::Around(Vec2(0), layout.extent + Vec2(0.9f, 0.45f) * layout.size),
               .radius = layout.size * 0.5f,

@@ -35,6 +35,8 @@ public:
     float Alpha() const { return m_style.color.a; }
     void SetAlpha(float alpha) { m_style.color.a = alpha; }
 
+    /// Its text as it is set, in metres before its object's scale.
+    const TextLayout& Layout() const { return m_cache.Get(m_text, m_style, m_box); }
     /// 0 when it is too far to be shown.
     float OpacityAt(float distance) const;
     void Draw(DrawList& list, Vec3 cameraRight, Vec3 cameraUp, float opacity) const;

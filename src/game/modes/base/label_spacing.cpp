@@ -1,14 +1,11 @@
 #include "game/modes/base/label_spacing.h"
 
 #include <algorithm>
-#include <string>
-#include <unordered_map>
 
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "engine/ui/text.h"
 #include "engine/ui/world_label.h"
 #include "game/modes/base/brainrot_look.h"
 
@@ -17,29 +14,12 @@ namespace {
 
 /// Beyond this nothing of a brainrot's labels can be read.
 constexpr float kFarthestLabel = 24;  // metres
-constexpr size_t kMostRemembered = 4000;
 
 PerRun<std::vector<Ref<BrainrotLook>>> s_looks;
 PerRun<std::vector<Ref<ui::WorldLabel>>> s_others;
-struct Extent {
-    std::string text;
-    float size = 0;
-    Vec2 metres{0};
-};
-/// The last extent worked out for each label; the text and size tell whether it still holds.
-PerRun<std::unordered_map<const ui::WorldLabel*, Extent>> s_extents;
 
-Vec2 ExtentOf(const ui::WorldLabel& label) {
-    auto& extents = *s_extents;
-    if (extents.size() > kMostRemembered) extents.clear();
-    Extent& known = extents[&label];
-    if (known.size != label.m_style.size || known.text != label.Text()) {
-        const ui::TextLayout layout = ui::LayOutText(label.Text(), label.m_style, label.m_box);
-        // The outline reaches past the glyphs on every side.
-        known = {label.Text(), label.m_style.size, layout.extent + Vec2(label.m_style.outline * 2)};
-    }
-    return known.metres;
-}
+/// The outline reaches past the glyphs on every side.
+Vec2 ExtentOf(const ui::WorldLabel& label) { return label.Layout().extent + Vec2(label.m_style.outline * 2); }
 
 /// Where one label covers the screen; empty when it is not seen.
 ui::Rect FootprintOf(const ui::WorldLabel& label, const Camera& camera, float focal) {
