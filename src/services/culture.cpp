@@ -43,6 +43,34 @@ int HourOf(LocalTime time) {
     return static_cast<int>(chrono::floor<chrono::hours>(time - chrono::floor<chrono::days>(time)).count());
 }
 
+std::string IsoDateTime(LocalTime time) {
+    const auto midnight = chrono::floor<chrono::days>(time);
+    const chrono::year_month_day date(midnight);
+    const chrono::hh_mm_ss clock(time - midnight);
+    return Format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), clock.hours().count(),
+                  clock.minutes().count(), clock.seconds().count());
+}
+
+std::optional<LocalTime> ParseIsoDateTime(std::string_view text) {
+    constexpr std::string_view kShape = "0000-00-00T00:00:00";
+    if (text.size() != kShape.size()) return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == '0' ? !digit : text[i] != kShape[i]) return std::nullopt;
+    }
+    const auto field = [&](std::size_t at, std::size_t length) {
+        unsigned value = 0;
+        std::from_chars(text.data() + at, text.data() + at + length, value);
+        return value;
+    };
+    const auto date =
+        chrono::year(static_cast<int>(field(0, 4))) / chrono::month(field(5, 2)) / chrono::day(field(8, 2));
+    const unsigned hour = field(11, 2), minute = field(14, 2), second = field(17, 2);
+    if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    return chrono::local_days(date) + chrono::hours(hour) + chrono::minutes(minute) + chrono::seconds(second);
+}
+
 Culture Culture::OfLocale(std::string_view name) {
     std::string key(name.substr(0, name.find_first_of(".@")));
     std::ranges::replace(key, '-', '_');

@@ -13,6 +13,11 @@ using LocalTime = std::chrono::local_seconds;
 /// The hour of the day, 0 to 23.
 int HourOf(LocalTime time);
 
+/// The one form that every locale reads alike, and that no locale writes: "2027-02-01T13:05:09".
+std::string IsoDateTime(LocalTime time);
+/// Only that form, to the letter.
+std::optional<LocalTime> ParseIsoDateTime(std::string_view text);
+
 /// A device's language and its way of writing numbers and dates. The defaults are American English.
 struct Culture {
     std::string_view language = "English";  ///< its English name

@@ -40,5 +40,21 @@ TEST(Culture, RefusesWhatIsNoDateAndTime) {
     }
 }
 
+TEST(Culture, TheIsoFormIsTheSameEverywhereAndNoLocalesOwn) {
+    const LocalTime afternoon = local_days(2027y / February / 1) + 13h + 5min + 9s;
+    EXPECT_EQ(IsoDateTime(afternoon), "2027-02-01T13:05:09");
+    for (const LocalTime time : {afternoon, local_days(1999y / December / 31) + 23h + 59min + 59s}) {
+        EXPECT_TRUE(ParseIsoDateTime(IsoDateTime(time)) == time);
+    }
+    for (const char* locale : {"en_US", "en_GB", "ja", "ko", "de", "tr", "th", "zh", "id", "hi", "sv", "es"}) {
+        EXPECT_FALSE(ParseIsoDateTime(Culture::OfLocale(locale).DateTime(afternoon))) << locale;
+    }
+    for (const char* text :
+         {"", "2027-02-01", "2027-02-01 13:05:09", "2027-02-01T13:05:09Z", "2027-2-01T13:05:09", "2027-02-30T13:05:09",
+          "2027-13-01T13:05:09", "2027-02-01T24:00:00", "2027-02-01T13:60:00", "+027-02-01T13:05:09"}) {
+        EXPECT_FALSE(ParseIsoDateTime(text)) << text;
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -15,21 +15,13 @@ int IndexInto(const IntKey& key, size_t tableSize) {
     return index >= 0 && size_t(index) < tableSize ? index : key.fallback;
 }
 
-int MinutesOffline() {
-    const DeviceService& device = Services::Get().device;
-    const std::optional<LocalTime> left = device.GetCulture().ParseDateTime(PrefData::User_LastTime.Get());
-    if (!left) return 0;
-    const auto away = std::chrono::duration_cast<std::chrono::minutes>(device.Now() - *left);
-    return int(std::clamp(away, std::chrono::minutes(INT32_MIN), kLongestOfflineTime).count());
-}
-
 }  // namespace
 
 void DataController::OnCreate() {
     Instance = this;
     LoadUserValues();
     LoadLanguage();
-    userOfflineTime = MinutesOffline();
+    userOfflineTime = MinutesSinceLastTime();
     _brainRotOwnedData = PrefData::GetCollection();
 
     // The race and the lava game open on their map lists after every launch.
@@ -120,9 +112,17 @@ SlotRecord DataController::SavedBaseSlot(int slot) const {
     return PrefData::UserGetBrainrotBase(slot, int(brainrotData.brainrots.size()));
 }
 
-void DataController::SaveLastTime() {
-    const DeviceService& device = Services::Get().device;
-    PrefData::User_LastTime.Set(device.GetCulture().DateTime(device.Now()));
+int DataController::MinutesSinceLastTime() {
+    const std::optional<LocalTime> left = PrefData::User_LastTime.Get();
+    if (!left) return 0;
+    const auto away = std::chrono::duration_cast<std::chrono::minutes>(Services::Get().device.Now() - *left);
+    return int(std::clamp(away, std::chrono::minutes(INT32_MIN), kLongestOfflineTime).count());
+}
+
+LocalTime DataController::SaveLastTime() {
+    const LocalTime now = Services::Get().device.Now();
+    PrefData::User_LastTime.Set(now);
+    return now;
 }
 
 }  // namespace kv

@@ -88,8 +88,11 @@ public:
     bool User_HadBrainRotMutation(int id, Brainrot_Mutation mutation) const;
     /// What is saved for that slot of the player's base, checked against the brainrot table.
     SlotRecord SavedBaseSlot(int slot) const;
-    /// Saves the present moment as the start of the next offline time.
-    static void SaveLastTime();
+    /// Whole minutes since the moment last saved by `SaveLastTime`: a day at most, negative if the clock went back,
+    /// and 0 when none was saved. Offline time, both at launch and on coming back to the foreground.
+    static int MinutesSinceLastTime();
+    /// Saves the present moment as the start of the next offline time, and returns it.
+    static LocalTime SaveLastTime();
 
     // Each ties an element to its item's count of watched ads, and tells it that count at once.
     void AddSkin(IAdAmount& element) { m_skinAds.AddItem(element); }

@@ -32,7 +32,7 @@ public:
     static constexpr TextKey User_HadBrainRotCollection{"user_had_brainrot_collection"};
     static constexpr TextKey User_Name{"user_name"};
     static constexpr FlagKey FirstTimeOpen{"first_time_open", true};
-    static constexpr TextKey User_LastTime{"user_last_time"};  ///< as `Culture::DateTime` writes it
+    static constexpr DateTimeKey User_LastTime{"user_last_time"};  ///< when the base mode was last seen running
 
     static BrainrotCollection GetCollection();
     static void SetCollection(const BrainrotCollection& collection);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/key_value_store.h"
 #include "game/foundation/text_parsing.h"
+#include "services/device_service.h"
 #include "services/services.h"
 
 namespace kv {
@@ -25,6 +26,13 @@ void FloatKey::Set(float value) const { Saved().Set(name, value); }
 
 std::string TextKey::Get() const { return Saved().GetText(name, fallback); }
 void TextKey::Set(std::string value) const { Saved().Set(name, std::move(value)); }
+
+std::optional<LocalTime> DateTimeKey::Get() const {
+    const std::string text = Saved().GetText(name);
+    if (const std::optional<LocalTime> time = ParseIsoDateTime(text)) return time;
+    return Services::Get().device.GetCulture().ParseDateTime(text);
+}
+void DateTimeKey::Set(LocalTime value) const { Saved().Set(name, IsoDateTime(value)); }
 
 bool FlagKey::Get() const { return Saved().GetInt(name, fallback ? 1 : 0) == 1; }
 void FlagKey::Set(bool value) const { Saved().Set(name, value ? 1 : 0); }

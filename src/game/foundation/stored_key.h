@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "services/culture.h"
 
 // The kinds of stored key. Each is a name with the default that an absent key, or one of another kind, reads as.
 namespace kv {
@@ -50,6 +52,16 @@ struct MoneyKey {
 
     int64_t Get() const;
     void Set(int64_t value) const;
+};
+
+/// A moment on the device's clock, written in the form that reads alike in every locale. A text in the device's own
+/// date format, as saves held it before, is read in the locale of the device now: the best guess at the one that
+/// wrote it. Absent, or neither, reads as none.
+struct DateTimeKey {
+    std::string_view name;
+
+    std::optional<LocalTime> Get() const;
+    void Set(LocalTime value) const;
 };
 
 /// Three floats, under the name followed by "_x", "_y" and "_z".

@@ -220,6 +220,36 @@ TEST_F(UserDataTest, OfflineTimeIsWholeMinutesUpToADay) {
     }
 }
 
+TEST_F(UserDataTest, TheLeaveTimeMeansTheSameMomentAfterTheLocaleChanges) {
+    const LocalTime left = std::chrono::local_days(2027y / 2 / 1) + 13h + 5min;
+    m_local.device.SetClock(left);
+    DataController::SaveLastTime();
+    for (const char* locale : {"ja_JP", "en_US", "en_GB", "de_DE", "ko_KR", "tr_TR"}) {
+        SCOPED_TRACE(locale);
+        LocalServices elsewhere({.locale = locale, .scripted = true});
+        elsewhere.device.SetClock(left + 90min);
+        const ServicesScope scope(elsewhere.Bundle(m_saved));
+        Launch();
+        EXPECT_EQ(*DataController::userOfflineTime, 90);
+    }
+}
+
+TEST_F(UserDataTest, ALeaveTimeInTheDevicesOwnFormatIsReadInItsLocale) {
+    const LocalTime left = std::chrono::local_days(2027y / 2 / 1) + 13h + 5min;
+    for (const char* locale : {"en_US", "en_GB", "ja_JP", "de_DE", "id_ID"}) {
+        SCOPED_TRACE(locale);
+        LocalServices device({.locale = locale, .scripted = true});
+        device.device.SetClock(left + 90min);
+        const ServicesScope scope(device.Bundle(m_saved));
+        m_saved.Set("user_last_time", Culture::OfLocale(locale).DateTime(left));
+        Launch();
+        EXPECT_EQ(*DataController::userOfflineTime, 90);
+        // And the next note of it is written in the form that every locale reads alike.
+        DataController::SaveLastTime();
+        EXPECT_EQ(m_saved.GetText("user_last_time"), "2027-02-01T14:35:00");
+    }
+}
+
 TEST_F(UserDataTest, EveryUnownedSkinIsOfferedOnceBeforeAnyIsOfferedAgain) {
     m_saved.Set("user_skin_list", Owning("010110"));
     DataController& data = Launch();

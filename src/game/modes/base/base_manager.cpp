@@ -73,13 +73,17 @@ void BaseManager::InitPlayerBase() {
     }
     if (m_rebirth > 1) OpenSecondFloor(m_rebirth - 1);
 
-    // Only the run's first visit finds the base as it stood at launch.
-    const int minutes = std::exchange(*visited, true) ? 0 : std::max(*DataController::userOfflineTime, 0);
     for (int index = 0; index < std::ssize(baseSlots); ++index) {
         const SlotRecord record = DataController::Instance->SavedBaseSlot(index);
         InitSlot(index, record.id, record.mutation);
-        baseSlots[index]->OfferOfflineCash(minutes);
     }
+    // Only the run's first visit finds the base as it stood at launch.
+    OfferOfflineCash(std::exchange(*visited, true) ? 0 : *DataController::userOfflineTime);
+}
+
+void BaseManager::OfferOfflineCash(int minutes) {
+    if (!m_isPlayer) return;
+    for (const Ref<BaseSlot>& slot : baseSlots) slot->OfferOfflineCash(std::max(minutes, 0));
 }
 
 void BaseManager::InitRivalBase() {

@@ -106,6 +106,9 @@ public:
     void RetakeBrainrot(BaseBrainrot& brainrot);
     /// Empties the player's base for a rebirth, and opens the slots that the new count has earned.
     void ClearBase();
+    /// The player's: adds what the seated brainrots earned over `minutes` away to the slots' offline cash, and shows
+    /// what waits there. A rival's base earns nothing away.
+    void OfferOfflineCash(int minutes);
 
 private:
     void OnCreate() override;

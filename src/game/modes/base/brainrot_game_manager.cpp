@@ -4,13 +4,23 @@
 #include "game/ads/ads_adapter.h"
 #include "game/foundation/base_popup.h"
 #include "game/foundation/data_controller.h"
+#include "game/modes/base/base_manager.h"
 #include "game/modes/base/brainrot_tutorial.h"
+#include "game/modes/base/player.h"
 #include "game/modes/base/ui_controller.h"
 #include "game/startup/game_manager.h"
 #include "game/startup/rate_prompt.h"
 #include "game/startup/tracking_event.h"
+#include "services/device_service.h"
+#include "services/services.h"
 
 namespace kv {
+namespace {
+
+/// How old the leave time may grow while the mode runs: what a crash could count as time away.
+constexpr std::chrono::seconds kLastTimeAge{30};
+
+}  // namespace
 
 void BrainrotGameManager::OnStart() { Start(Open()); }
 
@@ -32,6 +42,9 @@ Routine BrainrotGameManager::Open() {
 }
 
 void BrainrotGameManager::OnFrame() {
+    const LocalTime now = Services::Get().device.Now();
+    if (now - m_lastTimeSaved >= kLastTimeAge || now < m_lastTimeSaved) SaveLastTime();
+
     if (noInterDuration != 0 && !DataController::UserRateShowed.Get()) {
         noInterTimer += Time::Delta();
         if (noInterTimer > float(noInterDuration)) {
@@ -48,8 +61,18 @@ void BrainrotGameManager::OnFrame() {
     }
 }
 
-void BrainrotGameManager::OnDeactivated() { DataController::SaveLastTime(); }
+void BrainrotGameManager::OnDeactivated() { SaveLastTime(); }
 
-void BrainrotGameManager::OnAppPause(bool) { DataController::SaveLastTime(); }
+void BrainrotGameManager::OnAppPause(bool paused) {
+    // Time in the background is time away, paid as a relaunch after it would pay.
+    if (!paused && Player::Instance) {
+        if (const int minutes = DataController::MinutesSinceLastTime(); minutes > 0) {
+            Player::Instance->Base().OfferOfflineCash(minutes);
+        }
+    }
+    SaveLastTime();
+}
+
+void BrainrotGameManager::SaveLastTime() { m_lastTimeSaved = DataController::SaveLastTime(); }
 
 }  // namespace kv

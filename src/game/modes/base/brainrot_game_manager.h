@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "services/culture.h"
 
 namespace kv {
 
-/// Opens the base mode, times its rating prompt and ad breaks, and notes when the player leaves.
+/// Opens the base mode, times its rating prompt and ad breaks, and keeps the note of when the mode was last seen
+/// running, from which time away is counted.
 class BrainrotGameManager : public Component {
 private:
     void OnStart() override;
@@ -12,12 +14,14 @@ private:
     void OnDeactivated() override;
     void OnAppPause(bool paused) override;
     Routine Open();
+    void SaveLastTime();
 
     int noInterDuration = 0;  ///< seconds until the rating prompt; 0 once that has passed
     float noInterTimer = 0;
     bool on_off_ads_break = false;
     int ads_break_capping_time = 0;  ///< seconds
     float ads_break_timer = 0;
+    LocalTime m_lastTimeSaved;
 };
 
 }  // namespace kv

@@ -106,6 +106,37 @@ TEST_F(Bases, OfflineCashIsPaidOnceARunAndOnlyForWhatSatThereAtLaunch) {
     EXPECT_EQ(CollectOfflineCash(1), 0);
 }
 
+// A minute away pays what a second of play earns.
+TEST_F(Bases, TimeInTheBackgroundPaysWhatARelaunchAfterItWouldPay) {
+    StoreSlot(0, kHopper);
+    EnterQuietly();
+    for (const auto& [away, minutes] : {std::pair{"120", 120}, {"1800", 1440}, {"0.5", 0}, {"-10", 0}}) {
+        SCOPED_TRACE(away);
+        Play(Format("device background\n device clock {}\n device foreground", away));
+        EXPECT_EQ(CollectOfflineCash(0), minutes * 5);
+        EXPECT_EQ(CollectOfflineCash(0), 0);
+
+        Play(Format("restart\n device clock {}", away));
+        EnterQuietly();
+        EXPECT_EQ(CollectOfflineCash(0), minutes * 5);
+    }
+}
+
+TEST_F(Bases, ACrashCountsAtMostAMinuteOfPlayAsTimeAway) {
+    StoreSlot(0, kHopper);
+    EnterQuietly();
+    Play("home");
+    EnterQuietly();
+    Play("wait 200");
+
+    // What a kill leaves: the store as it was, without what quitting writes.
+    const StoredValues atCrash = m_game.saved.All();
+    m_game.Quit();
+    for (const auto& [key, value] : atCrash) m_game.saved.Set(key, value);
+    EnterQuietly();
+    EXPECT_LE(CollectOfflineCash(0), 1 * 5);
+}
+
 TEST_F(Bases, ThePadLocksForAMinuteAgainstEveryoneButTheOwner) {
     EnterQuietly();
     Put(Hero(), Home().GetBaseLock().Position());
