@@ -54,6 +54,29 @@ TEST_F(SlapArena, TheSecondStepWaitsForAReturnWithThreeSlaps) {
     }
 }
 
+TEST_F(SlapArena, TheGloveStepEndsAtOnceForAPlayerWhoOwnsEveryGlove) {
+    m_game.Enter(kSlapArena);
+    const int gloves = int(ShelfManager::Instance->m_abilities.size());
+    for (const int unowned : {gloves - 1, 0}) {
+        SCOPED_TRACE(unowned);
+        std::string script = "restart\nset slap_step int 2\n";
+        for (int glove = 1; glove < gloves; ++glove) {
+            if (glove != unowned) script += Format("set user_glove_{} int 1\n", glove);
+        }
+        const std::string ui = Play(script + "enter 2\nui");
+        if (unowned) {
+            EXPECT_TRUE(Contains(ui, "Step on a plate to get a new glove!"));
+            EXPECT_EQ(PrefData::SlapCurrentStep.Get(), 2);
+            continue;
+        }
+        EXPECT_TRUE(Contains(ui, "Go and slap them all!"));
+        EXPECT_FALSE(Contains(ui, "glove!"));
+        EXPECT_EQ(PrefData::SlapCurrentStep.Get(), 3);
+        EXPECT_EQ(First<TutorialManager>().Awaited(), nullptr);
+        EXPECT_FALSE(Contains(Play("home\nenter 2\nui"), "slap them all")) << "the next visit";
+    }
+}
+
 TEST_F(SlapArena, NonsenseInTheSaveRunsNoStepAndCountsFromZero) {
     for (const int step : {-1, 3, 4, 99}) {
         Play(Format("restart\nset slap_step int {}\nset user_slaps int -5\nset user_cur_glove int 500\nenter 2", step));
