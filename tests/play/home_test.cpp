@@ -2,9 +2,13 @@
 #include "content/screens/hub_popups.h"
 #include "content/screens/play_controls.h"
 #include "drive/hands.h"
+#include "engine/camera/free_look_camera.h"
+#include "engine/camera/orbit_camera.h"
 #include "engine/core/format.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/slider.h"
+#include "game/characters/camera_setters.h"
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/data_controller.h"
 #include "game/foundation/timer.h"
@@ -12,6 +16,7 @@
 #include "game/home/home_ui_controller.h"
 #include "game/home/language_popup.h"
 #include "game/home/mini_game_button.h"
+#include "game/home/setting_popup.h"
 #include "game/home/ui_home.h"
 #include "game/home/ui_loading.h"
 #include "game/startup/game_manager.h"
@@ -335,6 +340,62 @@ TEST_F(HomeTest, NoUsableControlIsSmallOrLiesUnderAnAd) {
 TEST_F(HomeTest, AMonkeyCannotBreakTheMenus) {
     GoHome();
     Play("monkey 120\nhome");
+}
+
+using CameraSettings = PlayTest;
+
+/// What the scene's cameras were told: the free-look camera's axis speeds, or the orbit camera's turn speed.
+struct Applied {
+    float horizontal, vertical, turn;
+};
+
+void ExpectApplied(const Applied& expected) {
+    const CameraSensSetter& setter = *CameraSensSetter::m_instance;
+    ASSERT_TRUE(setter.m_freeLook || setter.m_cam3d);
+    if (setter.m_freeLook) {
+        EXPECT_FLOAT_EQ(setter.m_freeLook->m_horizontal.maxSpeed, expected.horizontal);
+        EXPECT_FLOAT_EQ(setter.m_freeLook->m_vertical.maxSpeed, expected.vertical);
+    }
+    if (setter.m_cam3d) {
+        EXPECT_EQ(setter.m_cam3d->TurnSpeed(), expected.turn);
+    }
+}
+
+TEST_F(CameraSettings, AModesCamerasKeepToTheSliderAndHearItsChangeAtOnce) {
+    constexpr int kFreeLook = 2, kOrbit = 4;
+    const Applied least{8, 8.0f / 150, 240}, normal{12, 0.08f, 360}, most{16, 16.0f / 150, 480};
+    const struct {
+        int mode;
+        const char* stored;
+        Applied applied;
+        float slider;
+    } cases[] = {
+        {kFreeLook, "360", normal, 0.5f},
+        {kOrbit, "360", normal, 0.5f},
+        // A damaged save is held to the slider's range.
+        {kFreeLook, "100000", most, 1},
+        {kOrbit, "100000", most, 1},
+        {kFreeLook, "-20", least, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("mode {}, stored {}", c.mode, c.stored));
+        Play(Format("restart\nset setting_sensitivity float {}\nenter {}\nwait 1", c.stored, c.mode));
+        ExpectApplied(c.applied);
+        EXPECT_EQ(Play("get setting_sensitivity"), std::string(c.stored) + "\n") << "reading repairs nothing";
+
+        Play("tap Pause\nwait 1");
+        EXPECT_EQ(HomeUIController::Instance->settingPopup->sensitivitySliderBar->Value(), c.slider);
+        // One drag from the middle to the far end: to the other end from where it stood.
+        const bool toLeast = c.slider > 0;
+        const ui::Rect slider = ui::FindControl("Sensitivity")->GetWidget().OnScreen().Bounds();
+        m_game.hands.Swipe(slider.Center(), {toLeast ? slider.min.x - 50 : slider.max.x + 50, slider.Center().y});
+        m_game.Frame();
+        m_game.Frame();
+        ExpectApplied(toLeast ? least : most);
+        EXPECT_EQ(Play("get setting_sensitivity"), toLeast ? "240\n" : "480\n");
+        CameraSensSetter::m_instance->SetSensitivity(360);
+        ExpectApplied(normal);
+    }
 }
 
 }  // namespace

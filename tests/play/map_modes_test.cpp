@@ -1,5 +1,8 @@
+#include "engine/character/character_actor.h"
+#include "engine/character/character_brain.h"
 #include "engine/core/format.h"
 #include "game/foundation/timer.h"
+#include "game/modes/colour_block/colour_deaths.h"
 #include "game/modes/colour_block/colour_manager.h"
 #include "game/modes/lava/lava_manager.h"
 #include "game/modes/lava/lava_screen.h"
@@ -146,6 +149,24 @@ TEST_F(MapModes, AnIdlePlayerFallsThroughTheColourFloorAndIsRevivedAtTheSameLeve
     EXPECT_EQ(State(), GameRunState::RUNNING);
     EXPECT_EQ(G6_AIManager::m_instance->Level(), level);
     EXPECT_NEAR(m_game.Player()->Position().y, 0, 0.5f);
+    EXPECT_EQ(m_game.Autoplay(400), Outcome::Won);
+}
+
+TEST_F(MapModes, APlayerTakenOutByTheParkourDeathComesBackWithARevive) {
+    Play("enter 7\n wait 3");
+    PlayerRespawn& player = *G6_AIManager::m_instance->m_player;
+    // What a deadly contact does to a player that carries it.
+    player.Self().Add<ParkourDeathEvent>().DeathAction();
+    Play("wait 1");
+    EXPECT_EQ(State(), GameRunState::LOSE);
+    EXPECT_FALSE(player.Self().IsActive());
+
+    Play("device ads reward\n tap Revive\n wait 5");
+    EXPECT_EQ(State(), GameRunState::RUNNING);
+    ASSERT_TRUE(player.Self().IsActive());
+    EXPECT_FALSE(player.isDead || player.m_isRespawning);
+    EXPECT_TRUE(player.character->IsEnabled() && player.brain->IsEnabled() && player.m_graphicComponent->IsActive());
+    EXPECT_LT(Distance(player.Position(), G6_AIManager::m_instance->m_spawnPos), 1);
     EXPECT_EQ(m_game.Autoplay(400), Outcome::Won);
 }
 

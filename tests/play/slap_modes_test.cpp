@@ -1,9 +1,12 @@
 #include "engine/core/format.h"
 #include "engine/render/camera.h"
+#include "game/bots/navmesh_waypoints.h"
 #include "game/characters/normal_movement.h"
 #include "game/characters/shield_component.h"
 #include "game/foundation/data_controller.h"
 #include "game/modes/slap_course/slap_course_manager.h"
+#include "game/modes/tower/tower_manager.h"
+#include "game/slap/slap_bots.h"
 #include "game/slap/slap_hud.h"
 #include "support/arena_test.h"
 #include "support/bot_watch.h"
@@ -13,6 +16,7 @@ namespace {
 
 using SlapArena = PlayTest;
 using SlapCourse = PlayTest;
+using SlapTower = PlayTest;
 
 std::string Worn() { return ArenaTest::Action().m_currentGA->m_abilityName; }
 
@@ -51,6 +55,29 @@ TEST_F(SlapArena, TheSecondStepWaitsForAReturnWithThreeSlaps) {
         m_game.Wait(2);
         EXPECT_EQ(PrefData::SlapCurrentStep.Get(), expectedStep);
         ArenaTest::Arena().AddOneSlap();
+    }
+}
+
+TEST_F(SlapArena, TheGloveStepEndsAtOnceForAPlayerWhoOwnsEveryGlove) {
+    m_game.Enter(kSlapArena);
+    const int gloves = int(ShelfManager::Instance->m_abilities.size());
+    for (const int unowned : {gloves - 1, 0}) {
+        SCOPED_TRACE(unowned);
+        std::string script = "restart\nset slap_step int 2\n";
+        for (int glove = 1; glove < gloves; ++glove) {
+            if (glove != unowned) script += Format("set user_glove_{} int 1\n", glove);
+        }
+        const std::string ui = Play(script + "enter 2\nui");
+        if (unowned) {
+            EXPECT_TRUE(Contains(ui, "Step on a plate to get a new glove!"));
+            EXPECT_EQ(PrefData::SlapCurrentStep.Get(), 2);
+            continue;
+        }
+        EXPECT_TRUE(Contains(ui, "Go and slap them all!"));
+        EXPECT_FALSE(Contains(ui, "glove!"));
+        EXPECT_EQ(PrefData::SlapCurrentStep.Get(), 3);
+        EXPECT_EQ(First<TutorialManager>().Awaited(), nullptr);
+        EXPECT_FALSE(Contains(Play("home\nenter 2\nui"), "slap them all")) << "the next visit";
     }
 }
 
@@ -103,6 +130,48 @@ TEST_F(SlapArena, BotsKnockEachOtherOffAndWalkBackForTenMinutes) {
         EXPECT_LT(record.longestStay, kLongestStay);
     }
     m_game.Quit();
+}
+
+TEST_F(SlapTower, ABullyGoesBackToItsWaypointsAfterOneSwingOrOnePower) {
+    constexpr int kKelvaroTower = 3;
+    m_game.Enter(kKelvaroTower);
+    ASSERT_TRUE(m_game.WaitUntil(12, [] { return Hands::CanReach("Jump"); }));
+    Kelvaro_AIManager& tower = *Kelvaro_AIManager::m_instance;
+    tower.StopRoutines();
+    for (const auto& bot : tower.m_aiList) bot->Self().SetActive(false);
+
+    auto& walker = First<AINavmeshWaypointBehaviour>();
+    auto& hunter = walker.Get<AISlapBehaviour>();
+    auto& brain = walker.Get<CharacterBrain>();
+    SlapAction& slap = *hunter.m_slapAction;
+    walker.Self().SetActive(true);
+    ArenaTest::Wear("Gravity", slap);
+    const Vec3 ground = tower.m_player->Position();
+    const struct {
+        float apart;  ///< metres from the player, who is in its sight but out of reach at 3.5
+        float earliest, latest;
+    } cases[] = {{1, 0.3f, 1}, {3.5f, 4, 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.apart);
+        // It stands still, so that nothing but the swing or the power can end the hunt.
+        walker.m_normalMovement->planarMovementParameters.baseSpeedLimit = 0;
+        walker.Get<CharacterActor>().Teleport(ground + kRight * c.apart, kNoRotation);
+        m_game.Wait(1.5f);
+        slap.ForceCanHit();
+        bool swung = false;
+        m_game.everyFrame = [&] { swung |= !slap.m_canHit; };
+        const bool hadPower = slap.CanAbility();
+        brain.SetAIBehaviour(hunter);
+
+        m_game.Wait(c.earliest - 0.05f);
+        EXPECT_EQ(brain.CurrentBehaviour(), &hunter) << "too soon";
+        EXPECT_TRUE(
+            m_game.WaitUntil(c.latest - c.earliest + 0.1f, [&] { return brain.CurrentBehaviour() != &hunter; }));
+        EXPECT_EQ(brain.CurrentBehaviour(), &walker);
+        m_game.everyFrame = {};
+        EXPECT_EQ(swung, c.apart < 2) << "one swing at the one in reach, none at the other";
+        EXPECT_EQ(hadPower && !slap.CanAbility(), c.apart > 2) << "the power went off";
+    }
 }
 
 TEST_F(SlapCourse, ThePilotWinsAmongGlovedBotsThatGetAlong) {

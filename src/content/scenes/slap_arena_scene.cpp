@@ -88,6 +88,7 @@ public:
     }
 
     void SayGoodbye(std::string_view text) {
+        m_saidGoodbye = true;
         Say(text);
         m_line->Self().SetActive(false);
         m_arrow->Self().SetActive(false);
@@ -95,6 +96,7 @@ public:
     }
 
     Object& Banner() const { return *m_text->Self().Parent(); }
+    bool SaidGoodbye() const { return m_saidGoodbye; }
 
 private:
     void Say(std::string_view text) {
@@ -102,6 +104,8 @@ private:
         Banner().SetActive(false);  // so that it pops in again
         Banner().SetActive(true);
     }
+
+    bool m_saidGoodbye = false;
 };
 
 TutorialGuide& AddGuide(Object& root, Object& hud, G5_AIManager& arena) {
@@ -158,7 +162,10 @@ void AddTutorial(Object& scene, Object& hud, G5_AIManager& arena, ShelfManager& 
         plate ? guide.Ask("Step on a plate to get a new glove!", plate->Self())
               : guide.SayGoodbye("Go and slap them all!");
     };
-    const auto finish = [&] { guide.SayGoodbye("Nice glove! Go and slap them all!"); };
+    // Without a glove left to pick, the shop step has said goodbye already.
+    const auto finish = [&] {
+        if (!guide.SaidGoodbye()) guide.SayGoodbye("Nice glove! Go and slap them all!");
+    };
     root.Add<TutorialManager>().m_tutorStepInfos = {
         {{guide, enter}, portal.Add<TeleporterTutorialAddon>()},
         {{guide, slap}, arena},

@@ -35,6 +35,7 @@ public:
 
     /// The sensitivity setting; 360 is normal.
     void UpdateSpeedRotate(float speed) { m_turnSpeed = speed; }
+    float TurnSpeed() const { return m_turnSpeed; }
     /// For its first seconds a new target is caught from any side. Null clears it.
     void SetAutoAimTarget(Object* target);
     void SetTargetTransform(Object& target) { m_target = target; }

@@ -93,7 +93,9 @@ void PlayerRespawn::KillCharacter() {
 }
 
 void PlayerRespawn::RespawnCharacter() {
-    if (isDead && !m_isRespawning) Start(RespawnRoutine());
+    if (!isDead || m_isRespawning) return;
+    Self().SetActive(true);  // a death action may have taken the whole player out of the scene
+    Start(RespawnRoutine());
 }
 
 Routine PlayerRespawn::EnableActor() {

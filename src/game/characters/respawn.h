@@ -74,7 +74,7 @@ public:
     using BaseRespawn::SetCheckPoint;
     void SetCheckPoint(const Component& checkpoint) override;
     void KillCharacter() override;
-    /// Does nothing for a living player.
+    /// Does nothing for a living player. A dead one whose object was deactivated is put back in the scene first.
     void RespawnCharacter();
     /// The game has only just put the player here, so the zones it is in were not walked into.
     bool WasJustPlaced() const { return m_stepsSincePlaced <= 2; }

@@ -49,7 +49,7 @@ void DataController::LoadUserValues() {
     Setting_Music.Load();
     Setting_SFX.Load();
     Setting_Vibrate.Load();
-    Setting_Sensitivity.Load();
+    Setting_Sensitivity.Hold(std::clamp(PrefData::SettingSensitivity.Get(), kLeastSensitivity, kMostSensitivity));
 }
 
 void DataController::LoadLanguage() {

@@ -41,6 +41,9 @@ public:
 
     static inline Ref<DataController> Instance;
 
+    /// The camera sensitivity that the settings slider spans; a stored one outside it is read as its nearest end.
+    static constexpr float kLeastSensitivity = 240, kMostSensitivity = 480;
+
     static inline Cached<PrefData::UserMoney> UserMoney;
     static inline Cached<PrefData::UserBonusMoney> UserBonusMoney;
     static inline Cached<PrefData::UserRebirth> UserRebirth;

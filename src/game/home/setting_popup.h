@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/base_popup.h"
+#include "game/foundation/data_controller.h"
 
 namespace kv {
 
@@ -16,8 +17,8 @@ public:
     Ref<ui::Slider> sensitivitySliderBar;
     Ref<ButtonEffectLogic> btnMusic, btnSound, btnVibration, btnConsent, btnHome, btnLanguage;
     Ref<Object> musicOn, musicOff, soundOn, soundOff, vibrationOn, vibrationOff;
-    float minSpeed = 240;  ///< the camera's sensitivity at the slider's ends
-    float maxSpeed = 480;
+    float minSpeed = DataController::kLeastSensitivity;  ///< the camera's sensitivity at the slider's ends
+    float maxSpeed = DataController::kMostSensitivity;
 
     void OnCreate() override;
     using BasePopup::Show;

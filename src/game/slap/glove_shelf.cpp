@@ -150,7 +150,14 @@ bool ShelfManager::HasAbilityUnlocked(const GloveAbility& ability) const {
                                [&](const auto& shelf) { return shelf->m_ability == &ability && shelf->IsUnlocked(); });
 }
 
+bool ShelfManager::HasShelfOnShow() const {
+    return std::ranges::any_of(m_shelves,
+                               [](const auto& shelf) { return !shelf->IsUnlocked() && shelf->Self().IsActive(); });
+}
+
 void ShelfManager::TutorSetup() {
+    // A player who owns every glove on show has nothing to pick.
+    if (!HasShelfOnShow()) return StepDone();
     for (const Ref<GloveShelf>& shelf : m_shelves) shelf->m_buySucess.Listen(*this, [this] { StepDone(); });
 }
 

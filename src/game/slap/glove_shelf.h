@@ -78,7 +78,8 @@ private:
     Ref<GloveSelectorPlate> m_currentPlate;
 };
 
-/// Stocks a scene's shelves, and puts the current glove on the player. As a tutorial step it waits for an unlock.
+/// Stocks a scene's shelves, and puts the current glove on the player. As a tutorial step it waits for an unlock,
+/// and is done at once when no shelf is left to pick from.
 class ShelfManager : public TutorialStep {
 public:
     static inline Ref<ShelfManager> Instance;
@@ -93,6 +94,8 @@ public:
     /// Unlocks the other shelves of the same glove.
     void HideSameShelf(const GloveShelf& curShelf);
     bool HasAbilityUnlocked(const GloveAbility& ability) const;
+    /// Whether a shelf in the scene still offers a glove that the player does not own.
+    bool HasShelfOnShow() const;
 
     void TutorSetup() override;
     void TutorDone() override;

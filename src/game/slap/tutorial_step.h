@@ -10,7 +10,7 @@ class TutorialStep : public Component {
 public:
     Event<> StepDone;
 
-    /// Its step has begun.
+    /// Its step has begun. If there is nothing to wait for, it may raise `StepDone` at once.
     virtual void TutorSetup() = 0;
     /// Its step is over.
     virtual void TutorDone() = 0;

@@ -62,7 +62,7 @@ TEST_F(UserDataTest, ARelaunchOnTheSameFolderReadsBackEveryValue) {
         DataController::Setting_Music.Set(false);
         DataController::Setting_SFX.Set(false);
         DataController::Setting_Vibrate.Set(false);
-        DataController::Setting_Sensitivity.Set(120.5f);
+        DataController::Setting_Sensitivity.Set(420.5f);
         DataController::LanguageIndex.Set(7);
         data.SetSkinUnlock(4, true);
         data.SetBrainrotSkinUnlock(2, true);
@@ -96,7 +96,7 @@ TEST_F(UserDataTest, ARelaunchOnTheSameFolderReadsBackEveryValue) {
                                         {"setting_music", 0},
                                         {"setting_sfx", 0},
                                         {"setting_vibrate", 0},
-                                        {"setting_sensitivity", 120.5f},
+                                        {"setting_sensitivity", 420.5f},
                                         {"language_index", 7},
                                         {"user_skin_list", Owning("10001")},
                                         {"user_brainrot_skin_list", Owning("001")},
@@ -123,7 +123,7 @@ TEST_F(UserDataTest, ARelaunchOnTheSameFolderReadsBackEveryValue) {
               std::tuple(9'000'000'000, 2.5f, 3, 90));
     EXPECT_EQ(std::tuple(D::UserCurSkin.Get(), D::UserCurBrainrotSkin.Get(), D::UserCurGlove.Get()),
               std::tuple(4, 2, 5));
-    EXPECT_EQ(std::tuple(D::Setting_Sensitivity.Get(), D::LanguageIndex.Get()), std::tuple(120.5f, 7));
+    EXPECT_EQ(std::tuple(D::Setting_Sensitivity.Get(), D::LanguageIndex.Get()), std::tuple(420.5f, 7));
     EXPECT_FALSE(D::Setting_Music.Get() || D::Setting_SFX.Get() || D::Setting_Vibrate.Get());
     EXPECT_TRUE(D::UserRateShowed.Get() && D::IsSkinOwned(4) && D::IsBrainrotSkinOwned(2));
     EXPECT_TRUE(data.User_HadBrainRotMutation(3, Gold) && data.User_HadBrainRotMutation(12, Diamond));
@@ -150,6 +150,9 @@ TEST_F(UserDataTest, ADamagedValueReadsAsItsDefaultAndNothingIsRewritten) {
         {"user_rebirth", -2, [] { return D::UserRebirth.Get(); }, 0},
         {"user_bonus_money", INFINITY, [] { return D::UserBonusMoney.Get(); }, 1},
         {"setting_sensitivity", -INFINITY, [] { return D::Setting_Sensitivity.Get(); }, 360},
+        {"setting_sensitivity", 1e5f, [] { return D::Setting_Sensitivity.Get(); }, 480},
+        {"setting_sensitivity", 239.5f, [] { return D::Setting_Sensitivity.Get(); }, 240},
+        {"setting_sensitivity", -3.0f, [] { return D::Setting_Sensitivity.Get(); }, 240},
         {"setting_music", 2, [] { return D::Setting_Music.Get(); }, false},
         {"user_cur_skin", 6, [] { return D::UserCurSkin.Get(); }, 0},
         {"user_cur_brainrot_skin", -1, [] { return D::UserCurBrainrotSkin.Get(); }, 0},

@@ -20,8 +20,9 @@ void TutorialManager::BeginStep() {
     step.m_stepAction();
     m_awaited = step.m_stepObject;
     if (!m_awaited) return;
-    m_awaited->TutorSetup();
+    // Heard first, since a step may find at its setup that there is nothing left to wait for.
     m_awaited->StepDone.Listen(*this, &TutorialManager::Advance);
+    m_awaited->TutorSetup();
 }
 
 void TutorialManager::Advance() {

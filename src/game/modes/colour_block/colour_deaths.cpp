@@ -15,6 +15,10 @@ void ColorDeathAddon::OnCreate() {
 }
 
 void ParkourDeathEvent::DeathAction() {
+    // Dead, and switched off as a death does, so that a revive's respawn brings the player back.
+    auto& respawn = Get<BaseRespawn>();
+    respawn.isDead = true;
+    respawn.ManualDisableCharacter();
     Self().SetActive(false);
     G6_AIManager::m_instance->End(GameRunState::LOSE);
 }

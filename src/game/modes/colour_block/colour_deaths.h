@@ -20,7 +20,7 @@ class ColorDeathAddon : public Component {
     void OnCreate() override;
 };
 
-/// Loses the game in place of a death, and takes the player out of it for good.
+/// Loses the game in place of a death, and takes the player out of the scene until a revive brings it back.
 class ParkourDeathEvent : public Component, public IDeathAction {
 public:
     float m_respawnDuration = 1;  ///< seconds
