@@ -179,6 +179,22 @@ TEST_F(AdsTest, ReturningToTheAppShowsTheAppOpenAdWithinItsCapping) {
     }
 }
 
+TEST_F(AdsTest, AnAppOpenAdThatFailsToShowIsReplacedAfterTheBackOff) {
+    BootWith("device ads fail");
+    Play("device background\ndevice foreground\nwait 1.3");
+    EXPECT_EQ(*AdsAdapter::aoaStatus, ads_status::loading);
+    EXPECT_FALSE(Ads().IsAoaLoaded()) << "the failed show spent it";
+    PassGameTime(1.5);
+    EXPECT_FALSE(Ads().IsAoaLoaded());
+    PassGameTime(0.7);
+    EXPECT_TRUE(Ads().IsAoaLoaded());
+
+    PassGameTime(25);
+    Play("device ads reward\ndevice background\ndevice foreground\nwait 1.5");
+    EXPECT_TRUE(Shows("Welcome back!"));
+    EXPECT_THAT(Logged("^ad app_open"), ElementsAre("ad app_open"));
+}
+
 TEST_F(AdsTest, TappingAPlaceholderAdReportsWhatARealAdWould) {
     BootWith("device ads manual");
     EnterMode();
