@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMostBackOffDoublings = 6;
 constexpr float kOutcomeDelay = 0.2f;
+/// How long after a rewarded ad has closed its network may still report the reward.
+constexpr float kLateRewardSeconds = 1;
 
 AdService& Network() { return Services::Get().ads; }
 
@@ -178,12 +180,13 @@ void V1_AdNetworkManager::LoadRewardedAd() {
         EventAds::OnLoadSuccessReward();
     };
     const auto onClosed = [this] {
-        EndRewardedShowing();
+        // Silence means no reward only once a late report has had its moment.
+        AfterReal(kLateRewardSeconds, [request = m_showingRequest] { EndWithoutReward(request.get()); });
         AdsAdapter::rewardStatus = ads_status::hide;
         LoadRewardedAd();
     };
     const auto onShowFailed = [this] {
-        EndRewardedShowing();
+        EndWithoutReward(m_showingRequest.get());
         AdsAdapter::rewardStatus = ads_status::show_fail;
         if (m_showingRequest) EventAds::OnShowFailReward(m_showingRequest->placement);
     };
@@ -208,8 +211,8 @@ void V1_AdNetworkManager::ShowRewardedAd(AdPlacement placement, Callback<> onRwC
     _rewardedAd.ad->Show(OnMainLoop(*this, [request] { request->status = StatusAds::ShowSuccess; }));
 }
 
-void V1_AdNetworkManager::EndRewardedShowing() {
-    if (m_showingRequest && m_showingRequest->status == StatusAds::None) m_showingRequest->status = StatusAds::NoReward;
+void V1_AdNetworkManager::EndWithoutReward(RewardRequest* request) {
+    if (request && request->status == StatusAds::None) request->status = StatusAds::NoReward;
 }
 
 Routine V1_AdNetworkManager::DeliverOutcome(std::shared_ptr<RewardRequest> request) {

@@ -67,7 +67,7 @@ private:
     void LoadRewardedAd();
     /// Counts one more failure in a row and loads again after 2, 4, 8 ... up to 64 seconds.
     void LoadAfterBackOff(ads_status& status, int& attempts, void (V1_AdNetworkManager::*load)());
-    void EndRewardedShowing();
+    static void EndWithoutReward(RewardRequest* request);
     Routine DeliverOutcome(std::shared_ptr<RewardRequest> request);
     static void LogRevenueAdNetwork(const AdPayment& payment, AdFormat format);
 

@@ -267,6 +267,22 @@ TEST_F(AdsTest, ARewardedAdWatchedToItsEndHoldsTheGameAndRewardsOnce) {
                                            "attribution af_rewarded_completed placement=rw_shield game=-1"}));
 }
 
+TEST_F(AdsTest, ARewardIsPaidOnceWhetherItIsReportedBeforeOrJustAfterTheClose) {
+    const struct {
+        std::optional<float> earnedAfterClose;
+        Lines outcomes;
+    } cases[] = {{std::nullopt, {"reward"}}, {0.0f, {"reward"}}, {0.8f, {"reward"}}, {1.5f, {}}};
+    BootWith();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.earnedAfterClose.value_or(-1));
+        m_local.ads.earnedAfterClose = c.earnedAfterClose;
+        RequestReward();
+        PassGameTime(6);
+        EXPECT_EQ(std::exchange(m_outcomes, {}), c.outcomes);
+        EXPECT_THAT(Logged("completed|show_fail"), SizeIs(2 * c.outcomes.size()));
+    }
+}
+
 TEST_F(AdsTest, ARewardedAdThatEndsBadlyNeverGetsALaterAdsReward) {
     const struct {
         std::string script;
