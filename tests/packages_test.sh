@@ -176,11 +176,13 @@ owner_of() {
         /*) candidates+=("/usr$name") ;;
         esac
     done
-    for name in "${candidates[@]}"; do
-        # "git: /usr/bin/git", or "a:amd64, b:amd64: /usr/lib/x", besides lines on diversions
-        dpkg-query -S -- "$name" 2>/dev/null | grep -v '^diversion ' |
-            sed -E 's/: [^:]*$//; s/:[a-z0-9]+(,|$)/\1/g; s/, /\n/g' && return
-    done
+    # "git: /usr/bin/git", or "a:amd64, b:amd64: /usr/lib/x", besides lines on diversions
+    local owners
+    owners=$(dpkg-query -S -- "${candidates[@]}" 2>/dev/null | grep -v '^diversion ' || true)
+    if [[ -n $owners ]]; then
+        sed -E 's/: [^:]*$//; s/:[a-z0-9]+(,|$)/\1/g; s/, /\n/g' <<<"$owners"
+        return
+    fi
     # A name that update-alternatives keeps belongs to whichever package provides it.
     local link
     link=$(readlink -- "$path" || true)
