@@ -37,6 +37,10 @@ struct AdPayment {
 };
 
 /// The events of one ad. Any may be left empty.
+///
+/// A full-screen ad that is asked to show reports either `onShowFailed` alone, or `onOpened` and later `onClosed`.
+/// `onClicked` may come while it is open, and `onPaid` at any time, even after it has closed. A rewarded ad that was
+/// watched long enough also calls its `onEarned` once, after `onOpened`: before `onClosed` or shortly after it.
 struct AdListener {
     std::function<void()> onLoaded = {};
     std::function<void(std::string error)> onLoadFailed = {};
@@ -54,7 +58,8 @@ public:
 
     /// Loaded and, for a full-screen format, not shown yet.
     virtual bool CanShow() const = 0;
-    /// A banner or rectangle that is still loading appears once it has loaded. Only a rewarded ad calls `onEarned`.
+    /// A banner or rectangle that is still loading appears once it has loaded. Only a rewarded ad calls `onEarned`,
+    /// and its report may come either side of the close (see `AdListener`).
     virtual void Show(std::function<void()> onEarned = {}) = 0;
     /// For a banner or rectangle.
     virtual void Hide() = 0;

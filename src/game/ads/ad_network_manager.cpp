@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMostBackOffDoublings = 6;
 constexpr float kOutcomeDelay = 0.2f;
+/// How long after a rewarded ad has closed its network may still report the reward.
+constexpr float kLateRewardSeconds = 1;
 
 AdService& Network() { return Services::Get().ads; }
 
@@ -73,6 +75,11 @@ void V1_AdNetworkManager::Load(Slot& slot, AdFormat format, const AdListener& li
         slot.loaded = true;
         if (then) then();
     };
+    // An ad that failed to show is spent.
+    const auto onShowFailed = [&slot, then = listener.onShowFailed] {
+        slot.loaded = false;
+        if (then) then();
+    };
     const auto onClicked = [then = listener.onClicked] {
         AdsAdapter::backAppNotAdsResume = true;
         if (then) then();
@@ -86,7 +93,7 @@ void V1_AdNetworkManager::Load(Slot& slot, AdFormat format, const AdListener& li
          .onOpened = relay(listener.onOpened),
          .onClicked = OnMainLoop(*slot.listening, onClicked),
          .onClosed = relay(listener.onClosed),
-         .onShowFailed = relay(listener.onShowFailed),
+         .onShowFailed = OnMainLoop(*slot.listening, onShowFailed),
          // Money earned counts even when the ad is gone by the time it is reported.
          .onPaid = OnMainLoop(*this, [format](const AdPayment& payment) { LogRevenueAdNetwork(payment, format); })});
 }
@@ -94,7 +101,11 @@ void V1_AdNetworkManager::Load(Slot& slot, AdFormat format, const AdListener& li
 void V1_AdNetworkManager::LoadAppOpenAd() {
     AdsAdapter::aoaStatus = ads_status::loading;
     Load(_appOpenAd, AdFormat::AppOpen,
-         {.onLoaded = [] { AdsAdapter::aoaStatus = ads_status::loaded; },
+         {.onLoaded =
+              [this] {
+                  _appOpenRetryAttempt = 0;
+                  AdsAdapter::aoaStatus = ads_status::loaded;
+              },
           .onLoadFailed = [](const std::string&) { AdsAdapter::aoaStatus = ads_status::load_failed; },
           .onOpened = [] { EventAds::OnShowSuccessAppopen(); },
           .onClosed = [this] { LoadAppOpenAd(); },
@@ -169,12 +180,13 @@ void V1_AdNetworkManager::LoadRewardedAd() {
         EventAds::OnLoadSuccessReward();
     };
     const auto onClosed = [this] {
-        EndRewardedShowing();
+        // Silence means no reward only once a late report has had its moment.
+        AfterReal(kLateRewardSeconds, [request = m_showingRequest] { EndWithoutReward(request.get()); });
         AdsAdapter::rewardStatus = ads_status::hide;
         LoadRewardedAd();
     };
     const auto onShowFailed = [this] {
-        EndRewardedShowing();
+        EndWithoutReward(m_showingRequest.get());
         AdsAdapter::rewardStatus = ads_status::show_fail;
         if (m_showingRequest) EventAds::OnShowFailReward(m_showingRequest->placement);
     };
@@ -199,8 +211,8 @@ void V1_AdNetworkManager::ShowRewardedAd(AdPlacement placement, Callback<> onRwC
     _rewardedAd.ad->Show(OnMainLoop(*this, [request] { request->status = StatusAds::ShowSuccess; }));
 }
 
-void V1_AdNetworkManager::EndRewardedShowing() {
-    if (m_showingRequest && m_showingRequest->status == StatusAds::None) m_showingRequest->status = StatusAds::NoReward;
+void V1_AdNetworkManager::EndWithoutReward(RewardRequest* request) {
+    if (request && request->status == StatusAds::None) request->status = StatusAds::NoReward;
 }
 
 Routine V1_AdNetworkManager::DeliverOutcome(std::shared_ptr<RewardRequest> request) {
@@ -212,12 +224,22 @@ Routine V1_AdNetworkManager::DeliverOutcome(std::shared_ptr<RewardRequest> reque
 
 void V1_AdNetworkManager::OnFrame() {
     if (!initializeDone) return;
-    RetryIfFailed(AdsAdapter::interStatus, _interstitialRetryAttempt, &V1_AdNetworkManager::LoadInterstitialAd);
-    RetryIfFailed(AdsAdapter::rewardStatus, _rewardRetryAttempt, &V1_AdNetworkManager::LoadRewardedAd);
+    const auto failed = [](ads_status status) {
+        return status == ads_status::load_failed || status == ads_status::show_fail;
+    };
+    if (failed(AdsAdapter::interStatus)) {
+        LoadAfterBackOff(AdsAdapter::interStatus, _interstitialRetryAttempt, &V1_AdNetworkManager::LoadInterstitialAd);
+    }
+    if (failed(AdsAdapter::rewardStatus)) {
+        LoadAfterBackOff(AdsAdapter::rewardStatus, _rewardRetryAttempt, &V1_AdNetworkManager::LoadRewardedAd);
+    }
+    // An app-open ad that failed to load is not tried again, but one that failed to show was spent and is replaced.
+    if (AdsAdapter::aoaStatus == ads_status::show_fail) {
+        LoadAfterBackOff(AdsAdapter::aoaStatus, _appOpenRetryAttempt, &V1_AdNetworkManager::LoadAppOpenAd);
+    }
 }
 
-void V1_AdNetworkManager::RetryIfFailed(ads_status& status, int& attempts, void (V1_AdNetworkManager::*load)()) {
-    if (status != ads_status::load_failed && status != ads_status::show_fail) return;
+void V1_AdNetworkManager::LoadAfterBackOff(ads_status& status, int& attempts, void (V1_AdNetworkManager::*load)()) {
     status = ads_status::loading;
     After(float(1 << std::min(++attempts, kMostBackOffDoublings)), [this, load] { (this->*load)(); });
 }

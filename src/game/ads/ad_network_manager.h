@@ -19,6 +19,7 @@ public:
     /// Passes on the player's consent, starts the network and loads every format.
     void Init();
 
+    /// One is held, loaded and not spent by a failed show.
     bool IsAdsOpenAvailable() const { return _appOpenAd.loaded; }
     void ShowAppOpenAd();
 
@@ -41,7 +42,7 @@ private:
         std::string unitId;
         std::unique_ptr<Ad> ad;
         std::unique_ptr<Tracked> listening;  ///< owns the callbacks of `ad`
-        bool loaded = false;
+        bool loaded = false;                 ///< and not spent by a failed show
 
         bool CanShow() const { return loaded && ad->CanShow(); }
         void Drop();
@@ -64,8 +65,9 @@ private:
     void CreateBannerMRecView();
     void LoadInterstitialAd();
     void LoadRewardedAd();
-    void RetryIfFailed(ads_status& status, int& attempts, void (V1_AdNetworkManager::*load)());
-    void EndRewardedShowing();
+    /// Counts one more failure in a row and loads again after 2, 4, 8 ... up to 64 seconds.
+    void LoadAfterBackOff(ads_status& status, int& attempts, void (V1_AdNetworkManager::*load)());
+    static void EndWithoutReward(RewardRequest* request);
     Routine DeliverOutcome(std::shared_ptr<RewardRequest> request);
     static void LogRevenueAdNetwork(const AdPayment& payment, AdFormat format);
 
@@ -73,6 +75,7 @@ private:
     int _bannerSizeOption = 1;
     int _interstitialRetryAttempt = 0;
     int _rewardRetryAttempt = 0;
+    int _appOpenRetryAttempt = 0;                     ///< failed shows in a row
     std::shared_ptr<RewardRequest> m_showingRequest;  ///< the one whose ad was last put on the screen
     bool initializeDone = false;
     bool mrecShowing = false;

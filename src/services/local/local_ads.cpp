@@ -72,11 +72,12 @@ std::unique_ptr<Ad> LocalAds::Load(const AdRequest& request, AdListener listener
 }
 
 void LocalAds::Update(float seconds) {
+    if (m_lateReward && (m_lateReward->seconds -= seconds) <= 0) Tell(std::exchange(m_lateReward, {})->onEarned);
     if (!m_covering) return;
     if (!m_showing) return Open();
 
     m_showing->seconds += seconds;
-    if (m_showing->HasEarned()) Tell(std::exchange(m_covering->onEarned, nullptr));
+    if (m_showing->HasEarned() && !earnedAfterClose) Tell(std::exchange(m_covering->onEarned, nullptr));
     const bool waitsForReward = script == AdScript::Reward && m_showing->format == AdFormat::Rewarded;
     if (script != AdScript::Manual && (!waitsForReward || m_showing->HasEarned())) Close();
 }
@@ -91,6 +92,9 @@ void LocalAds::Open() {
 void LocalAds::Close() {
     if (!m_showing || !m_showing->CanClose()) return;
     const std::function<void()> onClosed = m_covering->listener.onClosed;
+    if (m_showing->HasEarned() && earnedAfterClose && m_covering->onEarned) {
+        m_lateReward = {std::exchange(m_covering->onEarned, nullptr), *earnedAfterClose};
+    }
     Finish();
     Tell(onClosed);
 }
@@ -135,6 +139,7 @@ void LocalAds::ReportAppState(AppState state) const { Tell(m_onAppState, state);
 void LocalAds::Reset() {
     m_onAppState = nullptr;
     m_privacy.reset();
+    m_lateReward.reset();
 }
 
 }  // namespace kv

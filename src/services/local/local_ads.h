@@ -30,6 +30,8 @@ public:
 
     AdScript script = AdScript::Manual;
     std::optional<std::int64_t> paymentMicros = 0;  ///< what each showing reports to have earned
+    /// When a rewarded ad reports its reward: as soon as it is earned, or this many seconds after it has closed.
+    std::optional<float> earnedAfterClose;
 
     /// Opens, times and closes the full-screen ad.
     void Update(float seconds);
@@ -67,6 +69,11 @@ private:
     Placeholder* m_covering = nullptr;  ///< from its Show until it has closed
     std::optional<Showing> m_showing;
     std::optional<AdPrivacy> m_privacy;
+    struct LateReward {
+        std::function<void()> onEarned;
+        float seconds;
+    };
+    std::optional<LateReward> m_lateReward;
     std::function<void(AppState)> m_onAppState;
 };
 

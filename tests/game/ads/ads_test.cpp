@@ -179,6 +179,22 @@ TEST_F(AdsTest, ReturningToTheAppShowsTheAppOpenAdWithinItsCapping) {
     }
 }
 
+TEST_F(AdsTest, AnAppOpenAdThatFailsToShowIsReplacedAfterTheBackOff) {
+    BootWith("device ads fail");
+    Play("device background\ndevice foreground\nwait 1.3");
+    EXPECT_EQ(*AdsAdapter::aoaStatus, ads_status::loading);
+    EXPECT_FALSE(Ads().IsAoaLoaded()) << "the failed show spent it";
+    PassGameTime(1.5);
+    EXPECT_FALSE(Ads().IsAoaLoaded());
+    PassGameTime(0.7);
+    EXPECT_TRUE(Ads().IsAoaLoaded());
+
+    PassGameTime(25);
+    Play("device ads reward\ndevice background\ndevice foreground\nwait 1.5");
+    EXPECT_TRUE(Shows("Welcome back!"));
+    EXPECT_THAT(Logged("^ad app_open"), ElementsAre("ad app_open"));
+}
+
 TEST_F(AdsTest, TappingAPlaceholderAdReportsWhatARealAdWould) {
     BootWith("device ads manual");
     EnterMode();
@@ -249,6 +265,22 @@ TEST_F(AdsTest, ARewardedAdWatchedToItsEndHoldsTheGameAndRewardsOnce) {
                                            "analytics ads_rewarded_load_success", "attribution af_rewarded_available",
                                            "analytics ads_rewarded_completed placement=rw_shield game=-1",
                                            "attribution af_rewarded_completed placement=rw_shield game=-1"}));
+}
+
+TEST_F(AdsTest, ARewardIsPaidOnceWhetherItIsReportedBeforeOrJustAfterTheClose) {
+    const struct {
+        std::optional<float> earnedAfterClose;
+        Lines outcomes;
+    } cases[] = {{std::nullopt, {"reward"}}, {0.0f, {"reward"}}, {0.8f, {"reward"}}, {1.5f, {}}};
+    BootWith();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.earnedAfterClose.value_or(-1));
+        m_local.ads.earnedAfterClose = c.earnedAfterClose;
+        RequestReward();
+        PassGameTime(6);
+        EXPECT_EQ(std::exchange(m_outcomes, {}), c.outcomes);
+        EXPECT_THAT(Logged("completed|show_fail"), SizeIs(2 * c.outcomes.size()));
+    }
 }
 
 TEST_F(AdsTest, ARewardedAdThatEndsBadlyNeverGetsALaterAdsReward) {
