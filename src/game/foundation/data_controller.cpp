@@ -120,6 +120,10 @@ SlotRecord DataController::SavedBaseSlot(int slot) const {
     return PrefData::UserGetBrainrotBase(slot, int(brainrotData.brainrots.size()));
 }
 
+std::vector<SlotRecord> DataController::SavedBrainrotsOnTheWay() const {
+    return PrefData::UserGetBrainrotsOnTheWay(int(brainrotData.brainrots.size()));
+}
+
 void DataController::SaveLastTime() {
     const DeviceService& device = Services::Get().device;
     PrefData::User_LastTime.Set(device.GetCulture().DateTime(device.Now()));

@@ -88,6 +88,8 @@ public:
     bool User_HadBrainRotMutation(int id, Brainrot_Mutation mutation) const;
     /// What is saved for that slot of the player's base, checked against the brainrot table.
     SlotRecord SavedBaseSlot(int slot) const;
+    /// What is saved of the player's brainrots on their way home, checked against the brainrot table.
+    std::vector<SlotRecord> SavedBrainrotsOnTheWay() const;
     /// Saves the present moment as the start of the next offline time.
     static void SaveLastTime();
 
