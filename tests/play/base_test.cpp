@@ -239,6 +239,37 @@ TEST_F(BrainrotBase, WhatWasBoughtOrWonIsTheBasesEvenIfTheGameIsLeftWhileItWalks
     EXPECT_EQ(Cash(), before + 450);
 }
 
+TEST_F(BrainrotBase, ARebirthTradesWhatIsStillWalkingHomeToo) {
+    Store("user_rebirth", 1);
+    EnterQuietly();
+    const Rebirth row = *RebirthPopup::NextRebirth();
+    for (const int id : row.brainRotRequired) Seat(Home(), id);
+    DataController::UserMoney.Set(row.moneyRequired + 1000);
+    BaseBrainrot& bought = Offer(0);
+    Put(Hero(), bought.Position());
+    Play("tap Interact\n wait 0.2");
+    BaseBrainrot& won = Offer(1);
+    won.ForceBuy(Home());
+    ASSERT_EQ(Home().MovingBrainrots().size(), 2u);
+
+    Play("tap Rebirth\n wait 1\n tap Reborn\n wait 0.1");
+    ASSERT_EQ(DataController::UserRebirth.Get(), 2);
+    EXPECT_TRUE(Home().MovingBrainrots().empty());
+    EXPECT_EQ(bought.BrainrotState(), Brainrot_State::ReturnPool);
+    EXPECT_EQ(won.BrainrotState(), Brainrot_State::ReturnPool);
+    EXPECT_EQ(Audit(), "");
+    Play("wait 10");
+    EXPECT_TRUE(Home().IsEmpty());
+    EXPECT_EQ(Cash(), row.startMoney);
+
+    Play("restart");
+    EnterQuietly();
+    EXPECT_TRUE(Home().IsEmpty());
+    EXPECT_EQ(Home().BaseSlots().size(), 9u);
+    EXPECT_EQ(Cash(), row.startMoney);
+    EXPECT_EQ(Audit(), "");
+}
+
 struct LongBrainrotBase : BaseTest, testing::WithParamInterface<int> {
     LongBrainrotBase() : BaseTest(GetParam()) {}
 };

@@ -261,6 +261,11 @@ void BaseManager::ClearBase() {
         LoseBrainrot(index);
         brainrot->ChangeBrainrotState(Brainrot_State::ReturnPool);
     }
+    // Those still walking here are traded too.
+    for (const Ref<BaseBrainrot>& walking : std::exchange(movingBrainRot, {})) {
+        walking->ChangeBrainrotState(Brainrot_State::ReturnPool);
+    }
+    SaveMovingBrainrots();
     m_rebirth = DataController::UserRebirth.Get();
     if (m_rebirth > 1) OpenSecondFloor(m_rebirth - 1);
 }
