@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/render/flat_views.h"
+#include "game/foundation/utils.h"
+#include "game/modes/base/base_popups.h"
 #include "game/modes/base/base_rewards.h"
 #include "game/modes/base/brainrot_tutorial.h"
 #include "game/modes/base/shops/ad_zones.h"
@@ -168,6 +170,106 @@ TEST_F(BrainrotBase, TheRatingPromptComesAMinuteIntoTheFirstRunHalfAMinuteIntoLa
     EXPECT_TRUE(promptsAfter("28"));
 }
 
+// What a relaunch from the save as it stands would give the player, in cash, for the Crumb Hoppers it holds.
+int64_t SavedWorth() {
+    constexpr int kHopper = 0, kKinds = 30;
+    int64_t worth = PrefData::UserMoney.Get();
+    std::vector<SlotRecord> owned = PrefData::UserGetBrainrotsOnTheWay(kKinds);
+    for (int slot = 0; slot < 8; ++slot) owned.push_back(PrefData::UserGetBrainrotBase(slot, kKinds));
+    for (const SlotRecord& record : owned) {
+        if (record.id == kHopper) worth += Utils::BrainRotPrice(300, record.mutation);
+    }
+    return worth;
+}
+
+TEST_F(BrainrotBase, WhatWasBoughtOrWonIsTheBasesEvenIfTheGameIsLeftWhileItWalksHome) {
+    using enum Brainrot_Mutation;
+    EnterQuietly();
+    for (const int id : {1, 2, 3}) Seat(Home(), id);
+    Seated(1).Sell();
+    const int64_t cash = Cash();
+
+    // Whichever frame the game is killed after, the save has the price either as cash or as the brainrot.
+    const int64_t worth = SavedWorth();
+    std::vector<int64_t> worthEachFrame;
+    m_game.everyFrame = [&] { worthEachFrame.push_back(SavedWorth()); };
+    Put(Hero(), Offer(0, Gold).Position());
+    Play("tap Interact");
+    ASSERT_TRUE(m_game.WaitUntil(10, [] { return Home().BrainrotCount() == 3; }));
+    m_game.everyFrame = nullptr;
+    EXPECT_EQ(Cash(), cash - 300);
+    EXPECT_EQ(std::ranges::count(worthEachFrame, worth), std::ssize(worthEachFrame));
+    EXPECT_EQ(Audit(), "");
+    Seated(1).Sell();
+
+    // A purchase and a prize on their way are seated at the next launch, in the slots that they were heading for.
+    Put(Hero(), Offer(0, Diamond).Position());
+    Play("tap Interact\n wait 1");
+    ASSERT_EQ(Home().MovingBrainrots().size(), 1u);
+    EXPECT_EQ(Audit(), "");
+    Play("restart");
+    EnterQuietly();
+    EXPECT_EQ(Cash(), cash - 750);
+    EXPECT_EQ(Seated(1).id, 0);
+    EXPECT_EQ(Seated(1).GetBrainrotMutation(), Diamond);
+    EXPECT_TRUE(DataController::Instance->User_HadBrainRotMutation(0, Diamond));
+    EXPECT_EQ(Audit(), "");
+
+    Put(Hero(), First<Reward_LuckyBlock>().Position());
+    ASSERT_TRUE(m_game.WaitUntil(20, [] { return !Home().MovingBrainrots().empty(); }));
+    const int prize = Home().MovingBrainrots().front()->id;
+    EXPECT_EQ(Audit(), "");
+    Play("restart");
+    EnterQuietly();
+    EXPECT_EQ(Home().BaseSlots()[3]->GetBrainRotID(), prize);
+    EXPECT_EQ(Home().BaseSlots()[3]->GetBrainrot()->GetBrainrotMutation(), Default);
+    EXPECT_EQ(Cash(), cash - 750);
+    EXPECT_EQ(Audit(), "");
+
+    // With no seat left for it, its price is paid back.
+    const int64_t before = Cash();
+    for (int slot = 0; slot < std::ssize(Home().BaseSlots()); ++slot) StoreSlot(slot, 1);
+    Store("user_base_brainrot_walking", "0_2;");
+    Play("restart");
+    EnterQuietly();
+    EXPECT_EQ(Cash(), before + 450);
+    EXPECT_EQ(Audit(), "");
+    Play("restart");
+    EnterQuietly();
+    EXPECT_EQ(Cash(), before + 450);
+}
+
+TEST_F(BrainrotBase, ARebirthTradesWhatIsStillWalkingHomeToo) {
+    Store("user_rebirth", 1);
+    EnterQuietly();
+    const Rebirth row = *RebirthPopup::NextRebirth();
+    for (const int id : row.brainRotRequired) Seat(Home(), id);
+    DataController::UserMoney.Set(row.moneyRequired + 1000);
+    BaseBrainrot& bought = Offer(0);
+    Put(Hero(), bought.Position());
+    Play("tap Interact\n wait 0.2");
+    BaseBrainrot& won = Offer(1);
+    won.ForceBuy(Home());
+    ASSERT_EQ(Home().MovingBrainrots().size(), 2u);
+
+    Play("tap Rebirth\n wait 1\n tap Reborn\n wait 0.1");
+    ASSERT_EQ(DataController::UserRebirth.Get(), 2);
+    EXPECT_TRUE(Home().MovingBrainrots().empty());
+    EXPECT_EQ(bought.BrainrotState(), Brainrot_State::ReturnPool);
+    EXPECT_EQ(won.BrainrotState(), Brainrot_State::ReturnPool);
+    EXPECT_EQ(Audit(), "");
+    Play("wait 10");
+    EXPECT_TRUE(Home().IsEmpty());
+    EXPECT_EQ(Cash(), row.startMoney);
+
+    Play("restart");
+    EnterQuietly();
+    EXPECT_TRUE(Home().IsEmpty());
+    EXPECT_EQ(Home().BaseSlots().size(), 9u);
+    EXPECT_EQ(Cash(), row.startMoney);
+    EXPECT_EQ(Audit(), "");
+}
+
 struct LongBrainrotBase : BaseTest, testing::WithParamInterface<int> {
     LongBrainrotBase() : BaseTest(GetParam()) {}
 };
@@ -190,17 +292,25 @@ TEST_P(LongBrainrotBase, ThePilotFinishesTheTutorialAndIsRebornInTenToTwentyMinu
 }
 
 TEST_P(LongBrainrotBase, ARelaunchAtAnyMomentBringsBackTheSeatsCashAndCollection) {
+    // Those walking home count as seated where they are heading.
     const auto snapshot = [] {
+        std::vector<const BaseBrainrot*> seats;
+        for (const Ref<BaseSlot>& slot : Home().BaseSlots()) seats.push_back(slot->GetBrainrot());
+        for (const Ref<BaseBrainrot>& walking : Home().MovingBrainrots()) {
+            *std::ranges::find(seats, nullptr) = walking.Get();
+        }
         std::string text = Format("cash {}", Cash());
-        for (const Ref<BaseSlot>& slot : Home().BaseSlots()) {
-            const BaseBrainrot* seated = slot->GetBrainrot();
+        for (const BaseBrainrot* seated : seats) {
             text += seated ? Format(", {} {}", NameOf(seated->GetBrainrotMutation()), seated->id) : ", empty";
         }
         for (int pair = 0; pair < 30 * kMutationCount; ++pair) {
-            text += DataController::Instance->User_HadBrainRotMutation(pair / kMutationCount,
-                                                                       Brainrot_Mutation(pair % kMutationCount))
-                        ? '+'
-                        : '-';
+            const int id = pair / kMutationCount;
+            const auto mutation = Brainrot_Mutation(pair % kMutationCount);
+            const bool had = DataController::Instance->User_HadBrainRotMutation(id, mutation) ||
+                             std::ranges::any_of(seats, [&](const BaseBrainrot* seated) {
+                                 return seated && seated->id == id && seated->GetBrainrotMutation() == mutation;
+                             });
+            text += had ? '+' : '-';
         }
         return text;
     };
@@ -210,7 +320,8 @@ TEST_P(LongBrainrotBase, ARelaunchAtAnyMomentBringsBackTheSeatsCashAndCollection
         m_game.Autoplay(moments.Float(20, 70));
         const std::string before = snapshot();
         Play("restart\n device clock 1\n enter 0");
-        ASSERT_EQ(snapshot(), before);
+        ASSERT_EQ(snapshot(), before) << "launch " << launch;
+        ASSERT_EQ(Audit(), "") << "launch " << launch;
     }
     EXPECT_FALSE(Home().IsEmpty());
 }

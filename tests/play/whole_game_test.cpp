@@ -77,7 +77,8 @@ TEST_P(RoughHandling, EveryStoredKeyDamaged) {
                                   "user_skin_list",    "user_cur_glove",    "slap_step",         "user_slaps",
                                   "lava_map_progress", "race_map_progress", "count_open_app",    "language_index",
                                   "user_last_tower_x", "user_last_tower_y", "user_last_tower_z", "setting_sensitivity"};
-    keys.insert(keys.end(), {"user_had_brainrot_collection", "user_brainrot_skin_list", "user_cur_brainrot_skin"});
+    keys.insert(keys.end(), {"user_had_brainrot_collection", "user_brainrot_skin_list", "user_cur_brainrot_skin",
+                             "user_base_brainrot_walking"});
     for (const char* family : {"user_map_{}_checkpoint", "user_map_{}_completed", "user_map_{}_last_tower_x",
                                "user_map_{}_last_tower_y", "user_map_{}_last_tower_z", "user_glove_{}",
                                "user_base_brainrot_slot_{}", "user_locked_slot_{}", "user_tutorial_brainrot_{}"}) {

@@ -95,7 +95,14 @@ protected:
             }
             if (seated != base.BrainrotCount()) return "a count does not match its slots";
             if (seated + base.MovingBrainrots().size() > base.BaseSlots().size()) return "a base is overbooked";
-            for (const Ref<BaseBrainrot>& walking : base.MovingBrainrots()) ++walks[walking.Get()];
+            std::vector<SlotRecord> onTheWay;
+            for (const Ref<BaseBrainrot>& walking : base.MovingBrainrots()) {
+                ++walks[walking.Get()];
+                onTheWay.push_back({walking->id, walking->GetBrainrotMutation()});
+            }
+            if (base.IsPlayer() && onTheWay != DataController::Instance->SavedBrainrotsOnTheWay()) {
+                return "the save has not what walks home";
+            }
             ++hands[character->stealComponent->StolenBrainrot()];
             if (character->IsStealing() != character->stealComponent->CheckStealBrainRot()) return "empty-handed thief";
         }

@@ -112,6 +112,10 @@ SlotRecord DataController::SavedBaseSlot(int slot) const {
     return PrefData::UserGetBrainrotBase(slot, int(brainrotData.brainrots.size()));
 }
 
+std::vector<SlotRecord> DataController::SavedBrainrotsOnTheWay() const {
+    return PrefData::UserGetBrainrotsOnTheWay(int(brainrotData.brainrots.size()));
+}
+
 int DataController::MinutesSinceLastTime() {
     const std::optional<LocalTime> left = PrefData::User_LastTime.Get();
     if (!left) return 0;

@@ -91,6 +91,8 @@ public:
     bool User_HadBrainRotMutation(int id, Brainrot_Mutation mutation) const;
     /// What is saved for that slot of the player's base, checked against the brainrot table.
     SlotRecord SavedBaseSlot(int slot) const;
+    /// What is saved of the player's brainrots on their way home, checked against the brainrot table.
+    std::vector<SlotRecord> SavedBrainrotsOnTheWay() const;
     /// Whole minutes since the moment last saved by `SaveLastTime`: a day at most, negative if the clock went back,
     /// and 0 when none was saved. Offline time, both at launch and on coming back to the foreground.
     static int MinutesSinceLastTime();

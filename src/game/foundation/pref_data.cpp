@@ -7,6 +7,7 @@ namespace kv {
 namespace {
 
 std::string BaseSlotName(int slot) { return Format("user_base_brainrot_slot_{0}", slot); }
+constexpr TextKey kOnTheWay{"user_base_brainrot_walking"};
 std::string RewardSlotName(int index) { return Format("user_locked_slot_{0}", index); }
 std::string TutorialName(int step) { return Format("user_tutorial_brainrot_{0}", step); }
 std::string GloveName(int index) { return Format("user_glove_{0}", index); }
@@ -23,6 +24,16 @@ Brainrot_Mutation ParseMutation(std::string_view text) {
     }
     return Brainrot_Mutation::Default;
 }
+
+/// "id_mutation", as a slot's record is written.
+std::optional<SlotRecord> ParseRecord(std::string_view text, int brainrotCount) {
+    const auto halves = Split(text, '_');
+    const int id = ParseInt(halves[0]).value_or(-1);
+    if (halves.size() != 2 || id < 0 || id >= brainrotCount) return std::nullopt;
+    return SlotRecord{id, ParseMutation(halves[1])};
+}
+
+std::string RecordText(const SlotRecord& record) { return Format("{0}_{1}", record.id, int(record.mutation)); }
 
 }  // namespace
 
@@ -54,15 +65,27 @@ void PrefData::SetCollection(const BrainrotCollection& collection) {
 
 SlotRecord PrefData::UserGetBrainrotBase(int slot, int brainrotCount) {
     if (slot < 0) return {};
-    const std::string text = TextKey{BaseSlotName(slot)}.Get();
-    const auto halves = Split(text, '_');
-    const int id = ParseInt(halves[0]).value_or(-1);
-    if (halves.size() != 2 || id < 0 || id >= brainrotCount) return {};
-    return {id, ParseMutation(halves[1])};
+    return ParseRecord(TextKey{BaseSlotName(slot)}.Get(), brainrotCount).value_or(SlotRecord{});
 }
 
 void PrefData::UserSetBrainrotBase(int slot, int id, Brainrot_Mutation mutation) {
-    if (slot >= 0) TextKey{BaseSlotName(slot)}.Set(id < 0 ? "-1_-1" : Format("{0}_{1}", id, int(mutation)));
+    if (slot >= 0) TextKey{BaseSlotName(slot)}.Set(id < 0 ? "-1_-1" : RecordText({id, mutation}));
+}
+
+// Brainrot 3 as Gold, then brainrot 0, are "3_1;0_0;".
+std::vector<SlotRecord> PrefData::UserGetBrainrotsOnTheWay(int brainrotCount) {
+    std::vector<SlotRecord> brainrots;
+    const std::string text = kOnTheWay.Get();
+    for (const std::string_view entry : Split(text, ';')) {
+        if (const std::optional<SlotRecord> record = ParseRecord(entry, brainrotCount)) brainrots.push_back(*record);
+    }
+    return brainrots;
+}
+
+void PrefData::UserSetBrainrotsOnTheWay(const std::vector<SlotRecord>& brainrots) {
+    std::string text;
+    for (const SlotRecord& record : brainrots) text += RecordText(record) + ';';
+    kOnTheWay.Set(std::move(text));
 }
 
 bool PrefData::User_GetUnlockSlot(int index) { return FlagKey{RewardSlotName(index)}.Get(); }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "game/foundation/enums.h"
 #include "game/foundation/stored_key.h"
@@ -40,6 +41,10 @@ public:
     static SlotRecord UserGetBrainrotBase(int slot, int brainrotCount);
     /// An id below 0 empties the slot.
     static void UserSetBrainrotBase(int slot, int id, Brainrot_Mutation mutation = Brainrot_Mutation::Default);
+    /// The player's brainrots that were bought or won and are still walking home, in the order they set off. A damaged
+    /// entry, or one whose id is not below `brainrotCount`, is left out.
+    static std::vector<SlotRecord> UserGetBrainrotsOnTheWay(int brainrotCount);
+    static void UserSetBrainrotsOnTheWay(const std::vector<SlotRecord>& brainrots);
     /// `index` is the slot's position among its base's reward slots.
     static bool User_GetUnlockSlot(int index);
     static void User_SetUnlockSlot(int index);

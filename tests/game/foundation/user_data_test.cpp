@@ -195,6 +195,12 @@ TEST_F(UserDataTest, SlotRecordsAndTheCollectionKeepWhatCanBeRead) {
         m_saved.Set("user_base_brainrot_slot_2", text);
         EXPECT_EQ(data.SavedBaseSlot(2), record) << text;
     }
+
+    // Those on their way home keep their order, and lose only the entries that cannot be read.
+    m_saved.Set("user_base_brainrot_walking", "5_3;6_1;;x_2;2_Gold;5_0_1;5_0");
+    EXPECT_EQ(data.SavedBrainrotsOnTheWay(), (std::vector<SlotRecord>{{5, RainBow}, {2, Gold}, {5, Default}}));
+    PrefData::UserSetBrainrotsOnTheWay({{4, Diamond}, {0, Default}});
+    EXPECT_EQ(m_saved.GetText("user_base_brainrot_walking"), "4_2;0_0;");
 }
 
 TEST_F(UserDataTest, AShortOwnershipListIsPaddedAtItsNextRealChange) {

@@ -20,6 +20,7 @@
 #include "game/modes/base/base_rewards.h"
 #include "game/modes/base/brainrot_spawner_manager.h"
 #include "game/modes/base/brainrot_tutorial.h"
+#include "game/modes/base/game_pool.h"
 #include "game/modes/base/player.h"
 #include "game/modes/base/ui_controller.h"
 #include "services/device_service.h"
@@ -73,10 +74,21 @@ void BaseManager::InitPlayerBase() {
     }
     if (m_rebirth > 1) OpenSecondFloor(m_rebirth - 1);
 
+    // What was still walking home when the base was last left has arrived meanwhile, in the order it set off.
+    std::vector<SlotRecord> onTheWay = DataController::Instance->SavedBrainrotsOnTheWay();
+    std::ranges::reverse(onTheWay);
+    const bool anyOnTheWay = !onTheWay.empty();
     for (int index = 0; index < std::ssize(baseSlots); ++index) {
-        const SlotRecord record = DataController::Instance->SavedBaseSlot(index);
+        SlotRecord record = DataController::Instance->SavedBaseSlot(index);
+        if (record.id == -1 && !onTheWay.empty()) {
+            record = onTheWay.back();
+            onTheWay.pop_back();
+            SaveArrival(index, record);
+        }
         InitSlot(index, record.id, record.mutation);
     }
+    for (const SlotRecord& unseated : onTheWay) PayBack(unseated);
+    if (anyOnTheWay) SaveMovingBrainrots();
     // Only the run's first visit finds the base as it stood at launch.
     OfferOfflineCash(std::exchange(*visited, true) ? 0 : *DataController::userOfflineTime);
 }
@@ -84,6 +96,20 @@ void BaseManager::InitPlayerBase() {
 void BaseManager::OfferOfflineCash(int minutes) {
     if (!m_isPlayer) return;
     for (const Ref<BaseSlot>& slot : baseSlots) slot->OfferOfflineCash(std::max(minutes, 0));
+}
+
+void BaseManager::SaveArrival(int index, const SlotRecord& record) {
+    PrefData::UserSetBrainrotBase(index, record.id, record.mutation);
+    DataController::Instance->AddBrainRotOwned(record.id, record.mutation);
+    UIController::Instance->collectionPopup->UpdateCollection(record.id, record.mutation);
+}
+
+void BaseManager::PayBack(const SlotRecord& record) {
+    BaseBrainrot& brainrot = GamePool::Instance->GetBaseBrainrot(record.id);
+    brainrot.Init(record.mutation);
+    const int64_t price = brainrot.GetBrainRotMutationPrice();
+    GamePool::Instance->ReturnBaseBrainrot(brainrot);
+    Player::Instance->CollectMoney(price);
 }
 
 void BaseManager::InitRivalBase() {
@@ -165,11 +191,25 @@ int64_t BaseManager::GetValueBase() const {
 }
 
 void BaseManager::AddMovingBaseBrainRot(BaseBrainrot& brainrot) {
-    RemoveMovingBrainRot(brainrot);
+    if (std::ranges::find(movingBrainRot, &brainrot) != movingBrainRot.end()) return;
     movingBrainRot.emplace_back(brainrot);
+    SaveMovingBrainrots();
 }
 
-void BaseManager::RemoveMovingBrainRot(BaseBrainrot& brainrot) { std::erase(movingBrainRot, &brainrot); }
+void BaseManager::RemoveMovingBrainRot(BaseBrainrot& brainrot) {
+    if (std::erase(movingBrainRot, &brainrot) > 0) SaveMovingBrainrots();
+}
+
+// Written in the frame of the payment and again in that of the seating, so that the save never holds the cash
+// without the brainrot, nor the brainrot twice.
+void BaseManager::SaveMovingBrainrots() const {
+    if (!m_isPlayer) return;
+    std::vector<SlotRecord> records;
+    for (const Ref<BaseBrainrot>& walking : movingBrainRot) {
+        records.push_back({walking->id, walking->GetBrainrotMutation()});
+    }
+    PrefData::UserSetBrainrotsOnTheWay(records);
+}
 
 void BaseManager::AttachBrainrot(BaseBrainrot& brainrot) {
     const auto slot = std::ranges::find_if(baseSlots, [](const Ref<BaseSlot>& each) { return each->IsEmpty(); });
@@ -225,6 +265,11 @@ void BaseManager::ClearBase() {
         LoseBrainrot(index);
         brainrot->ChangeBrainrotState(Brainrot_State::ReturnPool);
     }
+    // Those still walking here are traded too.
+    for (const Ref<BaseBrainrot>& walking : std::exchange(movingBrainRot, {})) {
+        walking->ChangeBrainrotState(Brainrot_State::ReturnPool);
+    }
+    SaveMovingBrainrots();
     m_rebirth = DataController::UserRebirth.Get();
     if (m_rebirth > 1) OpenSecondFloor(m_rebirth - 1);
 }

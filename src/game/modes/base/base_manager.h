@@ -20,6 +20,7 @@ class CharacterActor;
 class Collider;
 class Particles;
 class Reward_BaseSlot;
+struct SlotRecord;
 class TriggerBox;
 
 /// One character's base: its slots, the brainrots walking to it or being carried off, and its door. The player's is
@@ -118,6 +119,11 @@ private:
     void InitRivalBase();
     void InitSlot(int index, int id, Brainrot_Mutation mutation);
     void OpenSecondFloor(int slotCount);
+    /// Seats one that was on its way when the base was last left, in the save.
+    void SaveArrival(int index, const SlotRecord& record);
+    /// For one that was on its way and finds no room.
+    void PayBack(const SlotRecord& record);
+    void SaveMovingBrainrots() const;
     void RemoveBrainrot(int index);
 
     void OnLockPadEntered(Collider& other);
