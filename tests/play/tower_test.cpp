@@ -120,6 +120,29 @@ TEST_P(Towers, ADeathLeadsToTheBottomButKeepsTheCheckpoint) {
     EXPECT_EQ(Play(Format("get user_map_{}_checkpoint", GetParam())), "4\n");
 }
 
+TEST_P(Towers, AfterADeathTheNextStartIsAtTheBottomUnlessTheWayBackWasBought) {
+    const struct {
+        const char* then;  // after the death, before leaving
+        bool atCheckpoint;
+    } cases[] = {
+        {"wait 0.2", false},  // still dead
+        {"wait 2\n tap Close\n wait 1", false},
+        {"wait 2\n device ads close\n tap Return\n wait 4", false},
+        {"wait 2\n device ads reward\n tap Return\n wait 4.5", true},
+    };
+    for (const auto& [then, atCheckpoint] : cases) {
+        SCOPED_TRACE(then);
+        EnterAt(GetParam(), 4);
+        SendBotsAway();
+        Tower().m_player->KillCharacter();
+        Play(then);
+        Play("device ads reward\n restart");
+        Enter(GetParam());
+        EXPECT_EQ(Tower().CurrentIndex(), 4);
+        EXPECT_NEAR(Height(), HeightOf(atCheckpoint ? 4 : 0), 1);
+    }
+}
+
 TEST_F(TowerTest, BotsStartBesideAHighCheckpointAndAtTheBottomBelowIt) {
     for (const int checkpoint : {5, 3}) {
         SCOPED_TRACE(checkpoint);

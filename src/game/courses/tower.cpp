@@ -45,6 +45,8 @@ void Tower_AIManager::ResetHeight() {
 }
 
 void Tower_AIManager::SaveLastGround() {
+    // The last ground of a player who has not yet come back is where it died, which the death has cost it.
+    if (m_player->isDead || m_player->m_isRespawning) return;
     if (m_player->m_lastGroundPosition) SaveSpot(*m_player->m_lastGroundPosition);
 }
 
@@ -53,6 +55,14 @@ void Tower_AIManager::ShowPopup() { m_hcUI->SetGameEndState(GameRunState::LOSE, 
 void Tower_AIManager::TeleportPlayerToCheckpoint(int index) {
     HC_AIManager::TeleportPlayerToCheckpoint(index);
     m_lastY = m_player->Position().y;
+}
+
+// A death costs the way back as a fall does: the player comes back at the bottom, which is also where whoever leaves
+// now comes back next time, unless the way back is bought.
+void Tower_AIManager::OnPlayerDied(BaseRespawn& player) {
+    SetFallen(true);
+    SaveSpot(m_checkpointList.front()->Position());
+    HC_AIManager::OnPlayerDied(player);
 }
 
 void Tower_AIManager::PlayerRespawn() {

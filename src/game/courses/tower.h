@@ -24,6 +24,7 @@ protected:
     void PlacePlayer();
     void SetCurrentCheckpoint(CheckPoint& checkpoint) override;
     void SetCurrentCheckpointData(int index) override;
+    void OnPlayerDied(BaseRespawn& player) override;
     void PlayerRespawn() override;
 
     /// Whether touching a checkpoint other than the current one makes it current.
