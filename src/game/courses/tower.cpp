@@ -59,14 +59,16 @@ void Tower_AIManager::TeleportPlayerToCheckpoint(int index) {
 
 // A death costs the way back as a fall does: the player comes back at the bottom, which is also where whoever leaves
 // now comes back next time, unless the way back is bought.
-void Tower_AIManager::OnPlayerDied(BaseRespawn& player) {
+void Tower_AIManager::OnPlayerDied(BaseRespawn&) {
     SetFallen(true);
     SaveSpot(m_checkpointList.front()->Position());
-    HC_AIManager::OnPlayerDied(player);
+    m_player->RespawnCharacter();
 }
 
+// The popup reports the loss as it opens. One that is open already has reported what opened it, not this death.
 void Tower_AIManager::PlayerRespawn() {
     TeleportPlayerToCheckpoint(0);
+    if (m_hcUI->State() == GameRunState::LOSE) TrackingEvent::LogFailMiniGame(m_mapId, 0, m_currentCheckpointIndx);
     ShowPopup();
 }
 
