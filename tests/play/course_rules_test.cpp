@@ -3,11 +3,14 @@
 #include "engine/core/format.h"
 #include "engine/physics/collider.h"
 #include "engine/render/flat_views.h"
+#include "game/courses/course_popups.h"
 #include "game/courses/guidance_line.h"
 #include "game/courses/obstacles.h"
 #include "game/courses/skin_zone.h"
 #include "game/courses/tower.h"
+#include "game/foundation/audio_manager.h"
 #include "game/foundation/data_controller.h"
+#include "game/modes/race/race_manager.h"
 #include "support/play_test.h"
 
 namespace kv {
@@ -31,6 +34,12 @@ struct CourseRules : PlayTest {
         checkpoint.m_checkpointReachedEvent(checkpoint);
     }
     static void DropOnto(const Component& piece) { Course().m_player->SetCharacterPosition(piece.Position() + kUp); }
+    /// Drops the player into a checkpoint's volume from just above it, as a jump from the deck before it would.
+    void HopOnto(int index) {
+        const Object& checkpoint = Course().m_checkpointList[index]->Self();
+        Course().m_player->SetCharacterPosition(checkpoint.Position() + checkpoint.Forward() * 5.0f, -checkpoint.Up());
+        Play("wait 1.5");
+    }
 
     static std::set<int> CheckpointsWithPads() {
         std::set<int> found;
@@ -68,6 +77,56 @@ TEST_F(CourseRules, AModeEndsOnlyWhileItRuns) {
         EXPECT_EQ(screen.m_winMenu->IsActive(), step.result == WIN);
         EXPECT_EQ(screen.m_loseMenu->IsActive(), step.result == LOSE);
     }
+}
+
+struct EveryCourse : CourseRules, testing::WithParamInterface<int> {
+    void Enter() {
+        Play(
+            Format("restart\n device remote inter_ad_on_off false\n device remote on_off_checkpoint_popup true\n"
+                   " set user_map_{0}_checkpoint int 2\n enter {0}",
+                   GetParam()));
+        if (const auto race = G10_AIManager::m_instance) {
+            Play("tap \"Map 1\"");
+            ASSERT_TRUE(m_game.WaitUntil(30, [&] { return race->HasStarted(); }));
+        }
+        Play("wait 1");
+    }
+};
+
+// The plain course, the slap course, the shooter course and the race.
+INSTANTIATE_TEST_SUITE_P(WithCheckpoints, EveryCourse, testing::Values(1, 9, 11, 6));
+
+TEST_P(EveryCourse, CountsACheckpointOnceUntilTheProgressHasMoved) {
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const int current = Course().CurrentIndex();
+    const auto obtained = [&](int index) {
+        const std::string log = Play("log"), event = Format("analytics obtain_game_{}_cp_{}\n", GetParam(), index);
+        int count = 0;
+        for (size_t at = log.find(event); at != std::string::npos; at = log.find(event, at + 1)) ++count;
+        return count;
+    };
+    const Clip& sound = AudioManager::Instance->clips.m_checkpointReached;
+    const HC_UIManager* screen = dynamic_cast<const HC_UIManager*>(BaseUIManager::Instance.Get());
+    const int heard = sound->TimesPlayed();
+
+    obtained(current);
+    for (int hop = 0; hop < 7; ++hop) HopOnto(current);
+    EXPECT_EQ(obtained(current), 0);
+    EXPECT_EQ(sound->TimesPlayed(), heard);
+    if (screen) {
+        EXPECT_FALSE(screen->m_skinPopup->isShow) << "the skin meter moved";
+    }
+
+    // The next one counts, and so does the one before, which takes the progress back.
+    HopOnto(current + 1);
+    EXPECT_EQ(obtained(current + 1), 1);
+    EXPECT_EQ(sound->TimesPlayed(), heard + 1);
+    if (screen) {
+        EXPECT_TRUE(screen->m_skinPopup->isShow);
+    }
+    HopOnto(current);
+    EXPECT_EQ(obtained(current), 1);
+    EXPECT_EQ(Course().CurrentIndex(), current);
 }
 
 TEST_F(CourseRules, AWinnerWhoIsKnockedAboutNeitherFailsNorLosesProgress) {

@@ -120,6 +120,58 @@ TEST_P(Towers, ADeathLeadsToTheBottomButKeepsTheCheckpoint) {
     EXPECT_EQ(Play(Format("get user_map_{}_checkpoint", GetParam())), "4\n");
 }
 
+TEST_P(Towers, AfterADeathTheNextStartIsAtTheBottomUnlessTheWayBackWasBought) {
+    const struct {
+        const char* then;  // after the death, before leaving
+        bool atCheckpoint;
+    } cases[] = {
+        {"wait 0.2", false},  // still dead
+        {"wait 2\n tap Close\n wait 1", false},
+        {"wait 2\n device ads close\n tap Return\n wait 4", false},
+        {"wait 2\n device ads reward\n tap Return\n wait 4.5", true},
+    };
+    for (const auto& [then, atCheckpoint] : cases) {
+        SCOPED_TRACE(then);
+        EnterAt(GetParam(), 4);
+        SendBotsAway();
+        Tower().m_player->KillCharacter();
+        Play(then);
+        Play("device ads reward\n restart");
+        Enter(GetParam());
+        EXPECT_EQ(Tower().CurrentIndex(), 4);
+        EXPECT_NEAR(Height(), HeightOf(atCheckpoint ? 4 : 0), 1);
+    }
+}
+
+TEST_P(Towers, ReportEachDeathAndEachCountedFallOnce) {
+    EnterAt(GetParam(), 2);
+    SendBotsAway();
+    const std::string failed = Format("analytics fail_game_{}_cp_2\n", GetParam());
+    const std::string inLevel = Format("analytics fail_game_{}_lv_0_cp_2\n", GetParam());
+    const auto reports = [&] {
+        const std::string log = Play("log");
+        int count = 0;
+        for (const std::string& line : {failed, inLevel}) {
+            for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+        }
+        return count;
+    };
+    Play("log");
+    Tower().m_player->KillCharacter();
+    Play("wait 2");
+    EXPECT_EQ(State(), GameRunState::LOSE);
+    EXPECT_EQ(reports(), 2) << "a death";
+    // The popup is open still.
+    Tower().m_player->KillCharacter();
+    Play("wait 2");
+    EXPECT_EQ(reports(), 2) << "a death while the popup is open";
+
+    Play("device ads reward\n tap Return\n wait 4.5\n log");
+    ASSERT_EQ(State(), GameRunState::RUNNING);
+    Fall();
+    EXPECT_EQ(reports(), 2) << "a counted fall";
+}
+
 TEST_F(TowerTest, BotsStartBesideAHighCheckpointAndAtTheBottomBelowIt) {
     for (const int checkpoint : {5, 3}) {
         SCOPED_TRACE(checkpoint);

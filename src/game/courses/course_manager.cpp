@@ -102,8 +102,9 @@ void Generic_AIManager::PlayCheckpointParticle(const CheckPoint& checkpoint) {
 }
 
 void Generic_AIManager::SetCurrentCheckpoint(CheckPoint& checkpoint) {
-    if (IsWon()) return;
     const int index = GetCheckpointIndex(&checkpoint);
+    // Stepping off the current one and back on is no progress, and earns nothing.
+    if (IsWon() || index == m_currentCheckpointIndx) return;
     SetSkinCP(index);
     AudioManager::Instance->PlayCheckpoint();
     if (index < LastIndex()) TrackingEvent::LogCheckPoint(m_mapId, -1, index);

@@ -45,6 +45,8 @@ void Tower_AIManager::ResetHeight() {
 }
 
 void Tower_AIManager::SaveLastGround() {
+    // The last ground of a player who has not yet come back is where it died, which the death has cost it.
+    if (m_player->isDead || m_player->m_isRespawning) return;
     if (m_player->m_lastGroundPosition) SaveSpot(*m_player->m_lastGroundPosition);
 }
 
@@ -55,8 +57,18 @@ void Tower_AIManager::TeleportPlayerToCheckpoint(int index) {
     m_lastY = m_player->Position().y;
 }
 
+// A death costs the way back as a fall does: the player comes back at the bottom, which is also where whoever leaves
+// now comes back next time, unless the way back is bought.
+void Tower_AIManager::OnPlayerDied(BaseRespawn&) {
+    SetFallen(true);
+    SaveSpot(m_checkpointList.front()->Position());
+    m_player->RespawnCharacter();
+}
+
+// The popup reports the loss as it opens. One that is open already has reported what opened it, not this death.
 void Tower_AIManager::PlayerRespawn() {
     TeleportPlayerToCheckpoint(0);
+    if (m_hcUI->State() == GameRunState::LOSE) TrackingEvent::LogFailMiniGame(m_mapId, 0, m_currentCheckpointIndx);
     ShowPopup();
 }
 

@@ -7,7 +7,7 @@
 namespace kv {
 
 /// A course that goes up. A long fall does not kill, and a death leads back to the bottom: either way a popup offers
-/// the way back to the checkpoint, and whoever leaves after a fall comes back where they left.
+/// the way back to the checkpoint, and whoever leaves after either comes back where they left.
 class Tower_AIManager : public HC_AIManager {
 public:
     float m_maxYDiff = 8;  ///< metres of drop that count as a fall
@@ -24,6 +24,7 @@ protected:
     void PlacePlayer();
     void SetCurrentCheckpoint(CheckPoint& checkpoint) override;
     void SetCurrentCheckpointData(int index) override;
+    void OnPlayerDied(BaseRespawn& player) override;
     void PlayerRespawn() override;
 
     /// Whether touching a checkpoint other than the current one makes it current.
