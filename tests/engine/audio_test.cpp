@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <thread>
 
@@ -72,6 +74,49 @@ TEST_F(AudioTest, AFloodOfEffectsNeverCutsOffTheMusic) {
     for (int i = 0; i < 100; ++i) effects.PlayOnce(m_minute);
     effects.Stop();
     EXPECT_EQ(m_device->AudibleSounds(), 1);
+}
+
+/// The largest share of full scale in a recording.
+double Peak(const Samples& samples) {
+    int most = 0;
+    for (const std::int16_t sample : samples) most = std::max(most, std::abs(int(sample)));
+    return most / 32768.0;
+}
+
+TEST_F(AudioTest, LoudSoundsLandingTogetherNeverClipAndASoundThatFitsComesOutAsItWentIn) {
+    OpenDevice("dummy");
+    const Clip music = MakeClip("music", [] {
+        return synth::Track::Looping(1).Add({.wave = synth::Wave::Triangle, .pitch = 110, .length = 1}).Finish(0.31f);
+    });
+    const Clip slap = MakeClip("slap", [] {
+        return synth::Track().Add({.wave = synth::Wave::Square, .pitch = 180, .length = 0.2f}).Finish(0.65f);
+    });
+    AudioSource tune;
+    std::array<AudioSource, 8> bots;
+    tune.Loop(music);
+
+    // Every bot slaps in the same frame: the slaps line up to the sample, five and a half times full scale.
+    m_device->Record(0.5f);
+    for (AudioSource& bot : bots) bot.PlayOnce(slap);
+    const AudioDevice::Recording busy = m_device->TakeRecording();
+    ASSERT_EQ(busy.samples.size(), kSampleRate / 2);
+    EXPECT_LE(Peak(busy.samples), audio::Limiter::kCeiling + 1 / 32768.0) << "the mix clips";
+    EXPECT_GE(Peak(busy.samples), 0.9) << "the limiter crushes the peaks";
+    EXPECT_LT(busy.leastGain, 0.2f);
+
+    // Once the gain is back, one sound alone is not touched: the card gets its samples as they are.
+    tune.Stop();
+    m_device->Record(1);
+    EXPECT_EQ(m_device->TakeRecording().samples.size(), kSampleRate) << "the gain is still coming back";
+    m_device->Record(0.5f);
+    bots[0].PlayOnce(slap);
+    const AudioDevice::Recording alone = m_device->TakeRecording();
+    EXPECT_EQ(alone.leastGain, 1) << Peak(alone.samples) << " " << Peak(slap->GetSamples());
+    const Samples& samples = slap->GetSamples();
+    const auto heard = std::ranges::find_if(alone.samples, [](std::int16_t sample) { return sample != 0; });
+    const auto made = std::ranges::find_if(samples, [](std::int16_t sample) { return sample != 0; });
+    ASSERT_GE(alone.samples.end() - heard, samples.end() - made);
+    EXPECT_TRUE(std::equal(made, samples.end(), heard));
 }
 
 TEST(Synth, NotesSoundAtTheirPitch) {

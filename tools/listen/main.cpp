@@ -1,12 +1,22 @@
 // Writes every clip of the game as a WAV file, to be listened to and measured: `build/listen FOLDER [CLIP...]`.
+// With a sound device (SDL_AUDIODRIVER=dummy will do) it also records what the card is sent in a busy moment, as
+// `mixArena.wav`, and says how far the mix had to be turned down there; it is heard on a real card meanwhile.
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "content/sound/sounds.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/format.h"
+#include "game/foundation/audio_manager.h"
+#include "game/foundation/enums.h"
 
 namespace {
 
@@ -34,6 +44,31 @@ bool WriteWav(const std::filesystem::path& path, const kv::Samples& samples) {
     return bool(out);
 }
 
+void Wait(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+/// The arena at its loudest: over the home tune every bot slaps at once, again and again, and the player is hit.
+/// Sources as the game's sound service keeps them, at its volumes.
+kv::AudioDevice::Recording RecordArena(kv::AudioDevice& device, const kv::SoundBank& bank) {
+    kv::AudioSource music;
+    std::array<kv::AudioSource, kv::AudioManager::kShotSourceCount> shots;
+    size_t next = 0;
+    const auto shot = [&](const kv::Clip& clip) { shots[next++ % shots.size()].PlayOnce(clip); };
+    bank.m_slappingSound->GetSamples();
+    bank.hitSound->GetSamples();
+    music.Loop(bank.musicSound[kv::MusicType::Home]);
+    Wait(300);
+
+    device.Record(2);
+    for (int wave = 0; wave < 3; ++wave) {
+        Wait(250);
+        for (int bot = 0; bot < 8; ++bot) shot(bank.m_slappingSound);
+        Wait(120);
+        shot(bank.hitSound);
+        for (int bot = 0; bot < 3; ++bot) shot(bank.m_slappingSound);
+    }
+    return device.TakeRecording();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,7 +79,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = argv[1];
     const std::vector<std::string> wanted(argv + 2, argv + argc);
     std::filesystem::create_directories(folder);
-    for (const kv::Clip& clip : kv::sound::ClipsOf(kv::sound::MakeSoundBank())) {
+    const kv::SoundBank bank = kv::sound::MakeSoundBank();
+    for (const kv::Clip& clip : kv::sound::ClipsOf(bank)) {
         if (!wanted.empty() && std::ranges::find(wanted, clip->Name()) == wanted.end()) continue;
         const kv::Samples& samples = clip->GetSamples();
         if (!WriteWav(folder / (clip->Name() + ".wav"), samples)) {
@@ -53,5 +89,19 @@ int main(int argc, char** argv) {
         }
         fmt::print("{} {:.3f} s\n", clip->Name(), double(samples.size()) / kv::kSampleRate);
     }
+    if (!wanted.empty() && std::ranges::find(wanted, "mixArena") == wanted.end()) return 0;
+
+    kv::AudioDevice device;
+    if (!kv::AudioDevice::Current()) {
+        fmt::print(stderr, "no sound device, so no mix is recorded\n");
+        return 0;
+    }
+    const kv::AudioDevice::Recording arena = RecordArena(device, bank);
+    if (!WriteWav(folder / "mixArena.wav", arena.samples)) {
+        fmt::print(stderr, "cannot write into {}\n", folder.string());
+        return 1;
+    }
+    fmt::print("mixArena {:.3f} s, turned down by as much as {:.1f} dB\n",
+               double(arena.samples.size()) / kv::kSampleRate, -20 * std::log10(arena.leastGain));
     return 0;
 }

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <span>
+#include <utility>
 
 #include "engine/core/per_run.h"
 
@@ -45,12 +49,14 @@ void audio::Prepare(std::vector<Clip> clips) {
 
 AudioDevice::AudioDevice() {
     if (g_device || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    // No format changes are allowed: SDL converts for the card, and the mixer takes the clips as they are.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) {
+    // No format changes are allowed: SDL converts for the card, and the mixer takes the clips as they are. The mix is
+    // in floating point, where sounds that land together add up past full scale instead of being cut off there.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 1, kBufferSamples, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_AllocateChannels(kVoiceCount);
+    Mix_SetPostMix(&AudioDevice::FinishBlock, this);
     g_device = this;
 }
 
@@ -74,19 +80,63 @@ int AudioDevice::AudibleSounds() const {
     return count;
 }
 
+void AudioDevice::Record(float seconds) {
+    const std::lock_guard lock(m_recordLock);
+    m_recordWanted = static_cast<size_t>(std::lround(seconds * kSampleRate));
+    m_recording = {};
+    m_recording.samples.reserve(m_recordWanted);
+}
+
+AudioDevice::Recording AudioDevice::TakeRecording() {
+    std::unique_lock lock(m_recordLock);
+    for (size_t kept = 0; m_recording.samples.size() < m_recordWanted;) {
+        kept = m_recording.samples.size();
+        if (!m_recorded.wait_for(lock, std::chrono::seconds(1), [&] { return m_recording.samples.size() > kept; })) {
+            break;
+        }
+    }
+    m_recordWanted = 0;
+    return std::exchange(m_recording, {});
+}
+
+void AudioDevice::FinishBlock(void* device, std::uint8_t* stream, int bytes) {
+    AudioDevice& self = *static_cast<AudioDevice*>(device);
+    const std::span block(reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float));
+    self.m_limiter.Process(block);
+    const float leastGain = self.m_limiter.TakeLeastGain();
+
+    const std::lock_guard lock(self.m_recordLock);
+    Recording& recording = self.m_recording;
+    if (recording.samples.size() >= self.m_recordWanted) return;
+    recording.leastGain = std::min(recording.leastGain, leastGain);
+    for (const float sample : block.first(std::min(block.size(), self.m_recordWanted - recording.samples.size()))) {
+        recording.samples.push_back(
+            static_cast<std::int16_t>(std::clamp(std::lround(sample * 32768), -32768L, 32767L)));
+    }
+    self.m_recorded.notify_all();
+}
+
 void AudioDevice::Play(const AudioSource& source, const Clip& clip, bool loop, float gain) {
     const Samples& samples = clip->GetSamples();
     const int channel = PickChannel();
     if (channel < 0 || samples.empty()) return;
     Release(channel);
 
-    // The mixer only reads the samples, though it asks for them writable.
-    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(samples.data()));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(samples.size() * sizeof(samples[0])));
-    if (!chunk) return;
-    m_voices[channel] = {.source = &source, .clip = clip, .chunk = chunk, .loops = loop, .order = ++m_started};
+    Voice& voice = m_voices[channel];
+    voice.samples.resize(samples.size());
+    std::ranges::transform(samples, voice.samples.begin(), [](std::int16_t sample) { return float(sample) / 32768; });
+    auto* bytes = reinterpret_cast<Uint8*>(voice.samples.data());
+    voice.chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(voice.samples.size() * sizeof(float)));
+    if (!voice.chunk) {
+        voice = {};
+        return;
+    }
+    voice.source = &source;
+    voice.clip = clip;
+    voice.loops = loop;
+    voice.order = ++m_started;
     Mix_Volume(channel, MixerVolume(gain));
-    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    Mix_PlayChannel(channel, voice.chunk, loop ? -1 : 0);
     if (IsHeld()) Mix_Pause(channel);
 }
 

@@ -1,6 +1,10 @@
 #include "game/foundation/audio_manager.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "content/sound/sounds.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/scenes.h"
 #include "engine/render/camera.h"
 #include "game/foundation/data_controller.h"
@@ -114,6 +118,28 @@ TEST_F(AudioManagerTest, LoopsShareAFewSourcesAndEndWithTheirScene) {
     EXPECT_TRUE(m_audio.IsLooping(m_clips.m_lightningLoop));
     LoadLevel();
     EXPECT_FALSE(m_audio.IsLooping(m_clips.m_walkLoop));
+}
+
+TEST_F(AudioManagerTest, TheArenaAtItsLoudestDoesNotClip) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioDevice device;
+    ASSERT_EQ(AudioDevice::Current(), &device);
+    DataController::Setting_Music.Set(true);
+    DataController::Setting_SFX.Set(true);
+    m_audio.UpdateMute();
+    m_audio.ChangeBackgroundMusic(MusicType::Home);
+    Pass(1.1f);
+
+    // Every bot of the arena slaps at once, and the player is hit and punches back.
+    device.Record(0.6f);
+    for (int bot = 0; bot < 8; ++bot) m_audio.PlaySlap();
+    m_audio.PlayHitSound({100, 0, 0});
+    m_audio.PlayPunchSound();
+    const Samples mix = device.TakeRecording().samples;
+    ASSERT_EQ(mix.size(), size_t(0.6f * kSampleRate));
+    const int peak = std::ranges::max(mix, {}, [](std::int16_t sample) { return std::abs(int(sample)); });
+    EXPECT_LT(std::abs(peak), 32000) << "the mix clips";
+    EXPECT_GT(std::abs(peak), 29000) << "the peaks are crushed";
 }
 
 }  // namespace
