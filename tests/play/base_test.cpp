@@ -239,6 +239,56 @@ TEST_F(BrainrotBase, WhatWasBoughtOrWonIsTheBasesEvenIfTheGameIsLeftWhileItWalks
     EXPECT_EQ(Cash(), before + 450);
 }
 
+// The ad has won the prize before the block has finished showing it off; a quit meanwhile must not lose it.
+TEST_F(BrainrotBase, ALuckyPrizeIsTheBasesFromTheAdOnEvenWhileTheBlockStillRevealsIt) {
+    EnterQuietly();
+    for (const int id : {1, 2}) Seat(Home(), id);
+    const int64_t cash = Cash();
+    // On show beside the decoy, which is always one of the finest.
+    const auto onShow = [] {
+        for (const Ref<BaseBrainrot>& brainrot : All<BaseBrainrot>()) {
+            if (brainrot->Self().IsActive() && brainrot->CheckBrainrotState(Brainrot_State::None) &&
+                brainrot->id < 20) {
+                return brainrot.Get();
+            }
+        }
+        return static_cast<BaseBrainrot*>(nullptr);
+    };
+
+    Put(Hero(), First<Reward_LuckyBlock>().Position());
+    ASSERT_TRUE(m_game.WaitUntil(20, [&] { return onShow() != nullptr; }));
+    const int prize = onShow()->id;
+    Play("wait 1");
+    ASSERT_NE(onShow(), nullptr);
+    EXPECT_EQ(Audit(), "");
+    Play("restart");
+    EnterQuietly();
+    EXPECT_EQ(Home().BaseSlots()[2]->GetBrainRotID(), prize);
+    ASSERT_FALSE(Home().BaseSlots()[2]->IsEmpty());
+    EXPECT_EQ(Seated(2).GetBrainrotMutation(), Brainrot_Mutation::Default);
+    EXPECT_EQ(Cash(), cash);
+    EXPECT_EQ(Audit(), "");
+
+    // When the base fills up during the reveal, the prize stays on the belt for anyone to buy, and is no longer saved.
+    Put(Hero(), First<Reward_LuckyBlock>().Position());
+    ASSERT_TRUE(m_game.WaitUntil(20, [&] { return onShow() != nullptr; }));
+    BaseBrainrot& left = *onShow();
+    for (int slot = 0; slot < std::ssize(Home().BaseSlots()); ++slot) {
+        if (Home().BaseSlots()[slot]->IsEmpty()) Seat(Home(), 1);
+    }
+    EXPECT_EQ(Audit(), "");
+    ASSERT_TRUE(m_game.WaitUntil(10, [&] { return !left.CheckBrainrotState(Brainrot_State::None); }));
+    Play("wait 0.5");
+    EXPECT_EQ(left.BrainrotState(), Brainrot_State::MovingInConveyor);
+    EXPECT_TRUE(DataController::Instance->SavedBrainrotsOnTheWay().empty());
+    EXPECT_EQ(Audit(), "");
+    Play("restart");
+    EnterQuietly();
+    EXPECT_EQ(Cash(), cash);
+    EXPECT_EQ(Home().BrainrotCount(), std::ssize(Home().BaseSlots()));
+    EXPECT_EQ(Audit(), "");
+}
+
 TEST_F(BrainrotBase, ARebirthTradesWhatIsStillWalkingHomeToo) {
     Store("user_rebirth", 1);
     EnterQuietly();

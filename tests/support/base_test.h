@@ -100,6 +100,10 @@ protected:
                 ++walks[walking.Get()];
                 onTheWay.push_back({walking->id, walking->GetBrainrotMutation()});
             }
+            for (const Ref<BaseBrainrot>& prize : base.PromisedBrainrots()) {
+                if (!prize->CheckBrainrotState(None) || !prize->Self().IsActive()) return "a prize is not on show";
+                onTheWay.push_back({prize->id, Brainrot_Mutation::Default});
+            }
             if (base.IsPlayer() && onTheWay != DataController::Instance->SavedBrainrotsOnTheWay()) {
                 return "the save has not what walks home";
             }

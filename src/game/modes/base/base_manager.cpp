@@ -74,7 +74,8 @@ void BaseManager::InitPlayerBase() {
     }
     if (m_rebirth > 1) OpenSecondFloor(m_rebirth - 1);
 
-    // What was still walking home when the base was last left has arrived meanwhile, in the order it set off.
+    // What was still walking home, or won and still on show, when the base was last left has arrived meanwhile, in
+    // the order it set off.
     std::vector<SlotRecord> onTheWay = DataController::Instance->SavedBrainrotsOnTheWay();
     std::ranges::reverse(onTheWay);
     const bool anyOnTheWay = !onTheWay.empty();
@@ -200,14 +201,29 @@ void BaseManager::RemoveMovingBrainRot(BaseBrainrot& brainrot) {
     if (std::erase(movingBrainRot, &brainrot) > 0) SaveMovingBrainrots();
 }
 
-// Written in the frame of the payment and again in that of the seating, so that the save never holds the cash
-// without the brainrot, nor the brainrot twice.
+void BaseManager::PromiseBrainrot(BaseBrainrot& prize) {
+    if (std::ranges::find(m_promised, &prize) != m_promised.end()) return;
+    m_promised.emplace_back(prize);
+    SaveMovingBrainrots();
+}
+
+void BaseManager::DeliverPromised(BaseBrainrot& prize) {
+    const bool wasPromised = std::erase(m_promised, &prize) > 0;
+    prize.ForceBuy(*this);
+    // Walking, it is saved with the others; otherwise it has to leave the save here.
+    if (wasPromised && std::ranges::find(movingBrainRot, &prize) == movingBrainRot.end()) SaveMovingBrainrots();
+}
+
+// Written in the frame of the payment or the win and again in that of the seating, so that the save never holds the
+// cash or the ad without the brainrot, nor the brainrot twice. Prizes still on show come last, as they will set off
+// after those already walking, and arrive without mutation.
 void BaseManager::SaveMovingBrainrots() const {
     if (!m_isPlayer) return;
     std::vector<SlotRecord> records;
     for (const Ref<BaseBrainrot>& walking : movingBrainRot) {
         records.push_back({walking->id, walking->GetBrainrotMutation()});
     }
+    for (const Ref<BaseBrainrot>& prize : m_promised) records.push_back({prize->id, Brainrot_Mutation::Default});
     PrefData::UserSetBrainrotsOnTheWay(records);
 }
 
@@ -265,7 +281,7 @@ void BaseManager::ClearBase() {
         LoseBrainrot(index);
         brainrot->ChangeBrainrotState(Brainrot_State::ReturnPool);
     }
-    // Those still walking here are traded too.
+    // Those still walking here are traded too. A prize still on show sets off for the new base once the show is over.
     for (const Ref<BaseBrainrot>& walking : std::exchange(movingBrainRot, {})) {
         walking->ChangeBrainrotState(Brainrot_State::ReturnPool);
     }

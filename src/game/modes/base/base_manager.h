@@ -69,6 +69,8 @@ public:
     bool CheckBaseFull() const;
     bool CheckBrainRotID(int id) const;
     const std::vector<Ref<BaseBrainrot>>& MovingBrainrots() const { return movingBrainRot; }
+    /// Won for this base and still on show, before they set off; they hold no seat yet.
+    const std::vector<Ref<BaseBrainrot>>& PromisedBrainrots() const { return m_promised; }
     /// Being carried off under alarm, oldest first.
     const std::vector<Ref<BaseBrainrot>>& StolenBrainrots() const { return m_stolenBrainrots; }
     Object& GetBaseLock() const { return *m_computer; }
@@ -97,6 +99,10 @@ public:
     void UnlockSlot(BaseSlot& slot);
     void AddMovingBaseBrainRot(BaseBrainrot& brainrot);
     void RemoveMovingBrainRot(BaseBrainrot& brainrot);
+    /// A prize is the base's from the moment it is won, and saved as such, though it sets off only later.
+    void PromiseBrainrot(BaseBrainrot& prize);
+    /// It sets off for free, or, when the base has filled up meanwhile, stays where it is and is no longer the base's.
+    void DeliverPromised(BaseBrainrot& prize);
     /// Seats it in the first empty slot, if there is one.
     void AttachBrainrot(BaseBrainrot& brainrot);
     void SellBrainrot(int index);
@@ -138,6 +144,7 @@ private:
     int m_rebirth = 0;
     int _brainRotCount = 0;
     std::vector<Ref<BaseBrainrot>> movingBrainRot;
+    std::vector<Ref<BaseBrainrot>> m_promised;
     std::vector<Ref<BaseBrainrot>> m_stolenBrainrots;  ///< being carried off under alarm, oldest first
     int _lockedTimer = 0;
     Task m_countdown;

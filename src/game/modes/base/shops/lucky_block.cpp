@@ -90,6 +90,7 @@ BaseBrainrot& Reward_LuckyBlock::RandomBrainrot(bool isRandom) {
 
 Routine Reward_LuckyBlock::DoScaleEffect(Ref<BaseManager> owner) {
     const Ref prize = RandomBrainrot(true);
+    owner->PromiseBrainrot(*prize);
     const Ref decoy = RandomBrainrot(false);
     m_graphicObject->SetActive(false);
     prize->Self().SetLocalScale(1);
@@ -112,7 +113,7 @@ Routine Reward_LuckyBlock::DoScaleEffect(Ref<BaseManager> owner) {
     co_await Seconds(0.5f);
 
     prize->ChangeBrainrotState(Brainrot_State::MovingInConveyor);
-    prize->ForceBuy(*owner);
+    owner->DeliverPromised(*prize);
     decoy->Self().SetLocalScale(1);
     decoy->ChangeBrainrotState(Brainrot_State::ReturnPool);
     Self().SetActive(false);
