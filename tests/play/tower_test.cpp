@@ -53,9 +53,41 @@ struct TowerTest : PlayTest {
         ASSERT_TRUE(m_game.WaitUntil(10, [] { return State() == GameRunState::LOSE; }));
         Play("stick 0 0\n wait 0.5");
     }
+    /// Steps off a checkpoint and drops back into it from just above, as a jump onto it would.
+    void HopOnto(int index) {
+        const Object& checkpoint = Tower().m_checkpointList[index]->Self();
+        Tower().m_player->SetCharacterPosition(checkpoint.Position() + checkpoint.Forward() * 5.0f, -checkpoint.Up());
+        Play("wait 1.5");
+    }
+    /// Sets the player down on the highest corner of the tower that lies a counted fall below the current checkpoint
+    /// and away from every checkpoint, as a fall down the middle of the tower would.
+    void LandHalfwayDown() {
+        const Tower_AIManager& tower = Tower();
+        const float corner = Length(Flat(tower.m_checkpointList.front()->Position()));
+        const float below = HeightOf(tower.CurrentIndex()) - tower.m_maxYDiff - 1;
+        const WaypointScript* landing = nullptr;
+        for (const Ref<WaypointScript>& spot : WaypointManager::m_instance->m_waypointScripts) {
+            const Vec3 at = spot->Position();
+            const auto isNear = [&](const Ref<CheckPoint>& checkpoint) {
+                return Distance(checkpoint->Position(), at) < 5;
+            };
+            if (std::abs(Length(Flat(at)) - corner) > 0.5f || at.y > below ||
+                std::ranges::any_of(tower.m_checkpointList, isNear))
+                continue;
+            if (!landing || at.y > landing->Position().y) landing = spot.Get();
+        }
+        ASSERT_TRUE(landing);
+        tower.m_player->SetCharacterPosition(landing->Position() + kUp * 0.5f);
+        ASSERT_TRUE(m_game.WaitUntil(2, [] { return State() == GameRunState::LOSE; }));
+        Play("wait 0.5");
+    }
 };
 
-struct Towers : TowerTest, testing::WithParamInterface<int> {};
+struct Towers : TowerTest, testing::WithParamInterface<int> {
+    std::string Fell() {
+        return Play(Format("get {}tower_fell", GetParam() == kClimb ? "" : Format("user_map_{}_", GetParam())));
+    }
+};
 
 INSTANTIATE_TEST_SUITE_P(Both, Towers, testing::Values(kKelvaro, kClimb));
 
@@ -122,24 +154,66 @@ TEST_P(Towers, ADeathLeadsToTheBottomButKeepsTheCheckpoint) {
 
 TEST_P(Towers, AfterADeathTheNextStartIsAtTheBottomUnlessTheWayBackWasBought) {
     const struct {
+        bool fellFirst;    // halfway down, and bought the way back, before the death
         const char* then;  // after the death, before leaving
+        int touched;       // the checkpoint stepped onto last, if any
         bool atCheckpoint;
     } cases[] = {
-        {"wait 0.2", false},  // still dead
-        {"wait 2\n tap Close\n wait 1", false},
-        {"wait 2\n device ads close\n tap Return\n wait 4", false},
-        {"wait 2\n device ads reward\n tap Return\n wait 4.5", true},
+        {false, "wait 0.2", -1, false},  // still dead
+        {false, "wait 2\n tap Close\n wait 1", -1, false},
+        {false, "wait 2\n tap Close\n wait 1", 0, false},
+        {true, "wait 2\n tap Close\n wait 1", 0, false},  // the fall has left the bottom out of the count
+        {false, "wait 2\n device ads close\n tap Return\n wait 4", -1, false},
+        {false, "wait 2\n device ads reward\n tap Return\n wait 4.5", -1, true},
+        {false, "wait 2\n device ads reward\n tap Return\n wait 4.5", 4, true},
     };
-    for (const auto& [then, atCheckpoint] : cases) {
-        SCOPED_TRACE(then);
+    for (const auto& [fellFirst, then, touched, atCheckpoint] : cases) {
+        SCOPED_TRACE(Format("{}{}, then checkpoint {}", fellFirst ? "after a fall, " : "", then, touched));
         EnterAt(GetParam(), 4);
         SendBotsAway();
+        if (fellFirst) {
+            ASSERT_NO_FATAL_FAILURE(LandHalfwayDown());
+            Play("device ads reward\n tap Return\n wait 4.5");
+        }
         Tower().m_player->KillCharacter();
         Play(then);
+        if (touched >= 0) HopOnto(touched);
+        // The climb's bottom checkpoint counts like any other, unless a fall has left it far below, and takes the
+        // progress back there.
+        const bool restarts = GetParam() == kClimb && touched == 0 && !fellFirst;
+        EXPECT_EQ(Fell(), restarts || (atCheckpoint && touched >= 0) ? "0\n" : "1\n");
         Play("device ads reward\n restart");
         Enter(GetParam());
-        EXPECT_EQ(Tower().CurrentIndex(), 4);
+        EXPECT_EQ(Tower().CurrentIndex(), restarts ? 0 : 4);
         EXPECT_NEAR(Height(), HeightOf(atCheckpoint ? 4 : 0), 1);
+    }
+}
+
+TEST_P(Towers, AfterACountedFallTheNextStartIsWhereThePlayerLeftUnlessTheWayBackWasBought) {
+    const struct {
+        const char* then;  // after the fall, before leaving
+        int touched;       // the checkpoint stepped onto last
+        bool atCheckpoint;
+    } cases[] = {
+        {"tap Close\n wait 1", 0, false},
+        {"device ads reward\n tap Return\n wait 4.5", 2, true},
+    };
+    for (const auto& [then, touched, atCheckpoint] : cases) {
+        SCOPED_TRACE(then);
+        EnterAt(GetParam(), 2);
+        SendBotsAway();
+        Fall();
+        Play(then);
+        HopOnto(touched);
+        // A fall to the ground leaves the climb's bottom checkpoint in the count, which takes the progress back.
+        const bool restarts = GetParam() == kClimb && touched == 0;
+        EXPECT_EQ(Fell(), restarts || atCheckpoint ? "0\n" : "1\n");
+        const Vec3 left = m_game.Player()->Position();
+        Play("restart");
+        Enter(GetParam());
+        EXPECT_EQ(Tower().CurrentIndex(), restarts ? 0 : 2);
+        EXPECT_LT(Distance(m_game.Player()->Position(), left), 1);
+        EXPECT_NEAR(Height(), HeightOf(atCheckpoint ? 2 : 0), 1);
     }
 }
 

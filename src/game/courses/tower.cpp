@@ -72,11 +72,14 @@ void Tower_AIManager::PlayerRespawn() {
     ShowPopup();
 }
 
+// Only being back at the progress kept settles a fall or a death. The bottom, or a checkpoint that does not count,
+// leaves the fall standing, so that whoever leaves there comes back there and not on the checkpoint.
 void Tower_AIManager::SetCurrentCheckpoint(CheckPoint& checkpoint) {
-    SetFallen(false);
     const int index = GetCheckpointIndex(&checkpoint);
+    if (index == m_currentCheckpointIndx) return SetFallen(false);
     // A winner who is slapped off the top stays a winner.
-    if (index == m_currentCheckpointIndx || m_hcUI->State() == GameRunState::WIN || !Counts(checkpoint)) return;
+    if (m_hcUI->State() == GameRunState::WIN || !Counts(checkpoint)) return;
+    SetFallen(false);
     TrackingEvent::LogCheckPoint(m_mapId, -1, index);
     AudioManager::Instance->PlayCheckpoint();
     SetSkinCP(index);
