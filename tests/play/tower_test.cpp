@@ -36,9 +36,12 @@ struct TowerTest : PlayTest {
         ASSERT_TRUE(m_game.WaitUntil(12, [] { return Hands::CanReach("Jump"); }));
         Play("wait 0.5");
     }
+    /// Standing on that checkpoint, with no fall to settle.
     void EnterAt(int gameId, int checkpoint) {
-        Play(Format("restart\n device remote inter_ad_on_off false\n set user_map_{}_checkpoint int {}", gameId,
-                    checkpoint));
+        Play(
+            Format("restart\n device remote inter_ad_on_off false\n set user_map_{0}_checkpoint int {1}\n"
+                   " set user_map_{0}_tower_fell int 0\n set tower_fell int 0",
+                   gameId, checkpoint));
         Enter(gameId);
     }
     /// Leaves the bots out of a test about something else.
@@ -134,13 +137,12 @@ TEST_P(Towers, ALongFallOffersTheWayBackAndOtherwiseLeavesThePlayerWhereItLanded
         EXPECT_NEAR(std::stof(Play("get " + key)), landed[axis], 0.5f) << key;
     }
 
-    // The spot serves the one start that follows the fall.
-    Play("restart");
-    Enter(GetParam());
-    EXPECT_LT(Distance(m_game.Player()->Position(), landed), 0.5f);
-    Play("restart");
-    Enter(GetParam());
-    EXPECT_NEAR(Height(), HeightOf(2), 0.5f);
+    // The spot serves every start until the fall is settled: a start of its own settles nothing.
+    for (int start = 0; start < 2; ++start) {
+        Play("restart");
+        Enter(GetParam());
+        EXPECT_LT(Distance(m_game.Player()->Position(), landed), 0.5f) << start;
+    }
 }
 
 TEST_P(Towers, ADeathLeadsToTheBottomButKeepsTheCheckpoint) {
@@ -186,6 +188,10 @@ TEST_P(Towers, AfterADeathTheNextStartIsAtTheBottomUnlessTheWayBackWasBought) {
         Enter(GetParam());
         EXPECT_EQ(Tower().CurrentIndex(), restarts ? 0 : 4);
         EXPECT_NEAR(Height(), HeightOf(atCheckpoint ? 4 : 0), 1);
+        // A start settles nothing: whoever leaves again at once comes back there again.
+        Play("restart");
+        Enter(GetParam());
+        EXPECT_NEAR(Height(), HeightOf(atCheckpoint ? 4 : 0), 1);
     }
 }
 
@@ -214,6 +220,9 @@ TEST_P(Towers, AfterACountedFallTheNextStartIsWhereThePlayerLeftUnlessTheWayBack
         EXPECT_EQ(Tower().CurrentIndex(), restarts ? 0 : 2);
         EXPECT_LT(Distance(m_game.Player()->Position(), left), 1);
         EXPECT_NEAR(Height(), HeightOf(atCheckpoint ? 2 : 0), 1);
+        Play("restart");
+        Enter(GetParam());
+        EXPECT_LT(Distance(m_game.Player()->Position(), left), 1);
     }
 }
 

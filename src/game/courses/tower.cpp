@@ -20,12 +20,12 @@ void Tower_AIManager::PlacePlayer() {
     if (m_currentCheckpointIndx == 0) {
         spot = m_ogSpawnPos;
     } else if (HasFallen()) {
+        // The fall stands until the player is back at the checkpoint: a start of its own would hand out the way back.
         const bool isSaved = SavedSpot().y > kLowestSpot && Distance(SavedSpot(), spot) < kFurthestSpot;
         spot = isSaved ? SavedSpot() : m_player->Position();
     }
     m_player->SetCharacterPosition(spot, -checkpoint.Up());
     ResetCamera();
-    SetFallen(false);
     SetArrowPosition();
     m_hcUI->SetProgress(Progress());
     m_lastY = m_player->Position().y;
