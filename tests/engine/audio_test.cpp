@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <new>
 #include <thread>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
@@ -74,6 +78,22 @@ TEST_F(AudioTest, AFloodOfEffectsNeverCutsOffTheMusic) {
     for (int i = 0; i < 100; ++i) effects.PlayOnce(m_minute);
     effects.Stop();
     EXPECT_EQ(m_device->AudibleSounds(), 1);
+}
+
+TEST_F(AudioTest, ADeviceThatHasClosedIsNotCalledWhenTheMixerOpensAgain) {
+    // Where the device lived, as blank as a device can be, so that a late call would do no harm but leave a trace.
+    alignas(AudioDevice) std::array<unsigned char, sizeof(AudioDevice)> place;
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::launder(new (place.data()) AudioDevice)->~AudioDevice();
+    place.fill(0);
+
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+    ASSERT_EQ(Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 1, 1024, nullptr, 0), 0);
+    SDL_Delay(150);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    EXPECT_TRUE(std::ranges::all_of(place, [](unsigned char byte) { return byte == 0; }))
+        << "the mixer still finishes its blocks on the closed device";
 }
 
 /// The largest share of full scale in a recording.

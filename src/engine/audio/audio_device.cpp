@@ -63,6 +63,8 @@ AudioDevice::AudioDevice() {
 AudioDevice::~AudioDevice() {
     if (g_device != this) return;
     for (int channel = 0; channel < kVoiceCount; ++channel) Release(channel);
+    // The mixer keeps its post-mix step through a close, and would call this device again as it next opens.
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_device = nullptr;
