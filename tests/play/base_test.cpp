@@ -281,6 +281,20 @@ TEST_F(BrainrotBase, ALuckyPrizeIsTheBasesFromTheAdOnEvenWhileTheBlockStillRevea
     Play("wait 0.5");
     EXPECT_EQ(left.BrainrotState(), Brainrot_State::MovingInConveyor);
     EXPECT_TRUE(DataController::Instance->SavedBrainrotsOnTheWay().empty());
+    EXPECT_TRUE(DataController::Instance->SavedPrizesOnShow().empty());
+    EXPECT_EQ(Audit(), "");
+    Play("restart");
+    EnterQuietly();
+    EXPECT_EQ(Cash(), cash);
+    EXPECT_EQ(Home().BrainrotCount(), std::ssize(Home().BaseSlots()));
+    EXPECT_EQ(Audit(), "");
+
+    // The same, left during the reveal: the show would have ended with the prize on the belt, so it is not the base's,
+    // and its price is not paid either.
+    Seated(0).Sell();
+    Put(Hero(), First<Reward_LuckyBlock>().Position());
+    ASSERT_TRUE(m_game.WaitUntil(20, [&] { return onShow() != nullptr; }));
+    Seat(Home(), 1);
     EXPECT_EQ(Audit(), "");
     Play("restart");
     EnterQuietly();

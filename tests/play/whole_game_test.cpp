@@ -78,7 +78,7 @@ TEST_P(RoughHandling, EveryStoredKeyDamaged) {
                                   "lava_map_progress", "race_map_progress", "count_open_app",    "language_index",
                                   "user_last_tower_x", "user_last_tower_y", "user_last_tower_z", "setting_sensitivity"};
     keys.insert(keys.end(), {"user_had_brainrot_collection", "user_brainrot_skin_list", "user_cur_brainrot_skin",
-                             "user_base_brainrot_walking"});
+                             "user_base_brainrot_walking", "user_base_brainrot_on_show"});
     for (const char* family : {"user_map_{}_checkpoint", "user_map_{}_completed", "user_map_{}_last_tower_x",
                                "user_map_{}_last_tower_y", "user_map_{}_last_tower_z", "user_glove_{}",
                                "user_base_brainrot_slot_{}", "user_locked_slot_{}", "user_tutorial_brainrot_{}"}) {

@@ -95,17 +95,20 @@ protected:
             }
             if (seated != base.BrainrotCount()) return "a count does not match its slots";
             if (seated + base.MovingBrainrots().size() > base.BaseSlots().size()) return "a base is overbooked";
-            std::vector<SlotRecord> onTheWay;
+            std::vector<SlotRecord> onTheWay, onShow;
             for (const Ref<BaseBrainrot>& walking : base.MovingBrainrots()) {
                 ++walks[walking.Get()];
                 onTheWay.push_back({walking->id, walking->GetBrainrotMutation()});
             }
             for (const Ref<BaseBrainrot>& prize : base.PromisedBrainrots()) {
                 if (!prize->CheckBrainrotState(None) || !prize->Self().IsActive()) return "a prize is not on show";
-                onTheWay.push_back({prize->id, Brainrot_Mutation::Default});
+                onShow.push_back({prize->id, Brainrot_Mutation::Default});
             }
             if (base.IsPlayer() && onTheWay != DataController::Instance->SavedBrainrotsOnTheWay()) {
                 return "the save has not what walks home";
+            }
+            if (base.IsPlayer() && onShow != DataController::Instance->SavedPrizesOnShow()) {
+                return "the save has not the prizes on show";
             }
             ++hands[character->stealComponent->StolenBrainrot()];
             if (character->IsStealing() != character->stealComponent->CheckStealBrainRot()) return "empty-handed thief";

@@ -116,6 +116,10 @@ std::vector<SlotRecord> DataController::SavedBrainrotsOnTheWay() const {
     return PrefData::UserGetBrainrotsOnTheWay(int(brainrotData.brainrots.size()));
 }
 
+std::vector<SlotRecord> DataController::SavedPrizesOnShow() const {
+    return PrefData::UserGetPrizesOnShow(int(brainrotData.brainrots.size()));
+}
+
 int DataController::MinutesSinceLastTime() {
     const std::optional<LocalTime> left = PrefData::User_LastTime.Get();
     if (!left) return 0;

@@ -93,6 +93,8 @@ public:
     SlotRecord SavedBaseSlot(int slot) const;
     /// What is saved of the player's brainrots on their way home, checked against the brainrot table.
     std::vector<SlotRecord> SavedBrainrotsOnTheWay() const;
+    /// What is saved of the prizes won for the player's base and still on show, checked against the brainrot table.
+    std::vector<SlotRecord> SavedPrizesOnShow() const;
     /// Whole minutes since the moment last saved by `SaveLastTime`: a day at most, negative if the clock went back,
     /// and 0 when none was saved. Offline time, both at launch and on coming back to the foreground.
     static int MinutesSinceLastTime();

@@ -8,6 +8,7 @@ namespace {
 
 std::string BaseSlotName(int slot) { return Format("user_base_brainrot_slot_{0}", slot); }
 constexpr TextKey kOnTheWay{"user_base_brainrot_walking"};
+constexpr TextKey kOnShow{"user_base_brainrot_on_show"};
 std::string RewardSlotName(int index) { return Format("user_locked_slot_{0}", index); }
 std::string TutorialName(int step) { return Format("user_tutorial_brainrot_{0}", step); }
 std::string GloveName(int index) { return Format("user_glove_{0}", index); }
@@ -34,6 +35,22 @@ std::optional<SlotRecord> ParseRecord(std::string_view text, int brainrotCount) 
 }
 
 std::string RecordText(const SlotRecord& record) { return Format("{0}_{1}", record.id, int(record.mutation)); }
+
+// Brainrot 3 as Gold, then brainrot 0, are "3_1;0_0;".
+std::vector<SlotRecord> GetRecords(const TextKey& key, int brainrotCount) {
+    std::vector<SlotRecord> brainrots;
+    const std::string text = key.Get();
+    for (const std::string_view entry : Split(text, ';')) {
+        if (const std::optional<SlotRecord> record = ParseRecord(entry, brainrotCount)) brainrots.push_back(*record);
+    }
+    return brainrots;
+}
+
+void SetRecords(const TextKey& key, const std::vector<SlotRecord>& brainrots) {
+    std::string text;
+    for (const SlotRecord& record : brainrots) text += RecordText(record) + ';';
+    key.Set(std::move(text));
+}
 
 }  // namespace
 
@@ -72,21 +89,15 @@ void PrefData::UserSetBrainrotBase(int slot, int id, Brainrot_Mutation mutation)
     if (slot >= 0) TextKey{BaseSlotName(slot)}.Set(id < 0 ? "-1_-1" : RecordText({id, mutation}));
 }
 
-// Brainrot 3 as Gold, then brainrot 0, are "3_1;0_0;".
 std::vector<SlotRecord> PrefData::UserGetBrainrotsOnTheWay(int brainrotCount) {
-    std::vector<SlotRecord> brainrots;
-    const std::string text = kOnTheWay.Get();
-    for (const std::string_view entry : Split(text, ';')) {
-        if (const std::optional<SlotRecord> record = ParseRecord(entry, brainrotCount)) brainrots.push_back(*record);
-    }
-    return brainrots;
+    return GetRecords(kOnTheWay, brainrotCount);
 }
 
-void PrefData::UserSetBrainrotsOnTheWay(const std::vector<SlotRecord>& brainrots) {
-    std::string text;
-    for (const SlotRecord& record : brainrots) text += RecordText(record) + ';';
-    kOnTheWay.Set(std::move(text));
-}
+void PrefData::UserSetBrainrotsOnTheWay(const std::vector<SlotRecord>& brainrots) { SetRecords(kOnTheWay, brainrots); }
+
+std::vector<SlotRecord> PrefData::UserGetPrizesOnShow(int brainrotCount) { return GetRecords(kOnShow, brainrotCount); }
+
+void PrefData::UserSetPrizesOnShow(const std::vector<SlotRecord>& prizes) { SetRecords(kOnShow, prizes); }
 
 bool PrefData::User_GetUnlockSlot(int index) { return FlagKey{RewardSlotName(index)}.Get(); }
 void PrefData::User_SetUnlockSlot(int index) { FlagKey{RewardSlotName(index)}.Set(true); }

@@ -45,6 +45,10 @@ public:
     /// entry, or one whose id is not below `brainrotCount`, is left out.
     static std::vector<SlotRecord> UserGetBrainrotsOnTheWay(int brainrotCount);
     static void UserSetBrainrotsOnTheWay(const std::vector<SlotRecord>& brainrots);
+    /// The lucky-block prizes won for the player's base and still on show, kept as the walking ones are. They hold no
+    /// seat: one that finds none when the show ends stays where it is.
+    static std::vector<SlotRecord> UserGetPrizesOnShow(int brainrotCount);
+    static void UserSetPrizesOnShow(const std::vector<SlotRecord>& prizes);
     /// `index` is the slot's position among its base's reward slots.
     static bool User_GetUnlockSlot(int index);
     static void User_SetUnlockSlot(int index);

@@ -201,6 +201,8 @@ TEST_F(UserDataTest, SlotRecordsAndTheCollectionKeepWhatCanBeRead) {
     EXPECT_EQ(data.SavedBrainrotsOnTheWay(), (std::vector<SlotRecord>{{5, RainBow}, {2, Gold}, {5, Default}}));
     PrefData::UserSetBrainrotsOnTheWay({{4, Diamond}, {0, Default}});
     EXPECT_EQ(m_saved.GetText("user_base_brainrot_walking"), "4_2;0_0;");
+    m_saved.Set("user_base_brainrot_on_show", "3_0;;9_0;1_0");
+    EXPECT_EQ(data.SavedPrizesOnShow(), (std::vector<SlotRecord>{{3, Default}, {1, Default}}));
 }
 
 TEST_F(UserDataTest, AShortOwnershipListIsPaddedAtItsNextRealChange) {

@@ -74,22 +74,25 @@ void BaseManager::InitPlayerBase() {
     }
     if (m_rebirth > 1) OpenSecondFloor(m_rebirth - 1);
 
-    // What was still walking home, or won and still on show, when the base was last left has arrived meanwhile, in
-    // the order it set off.
-    std::vector<SlotRecord> onTheWay = DataController::Instance->SavedBrainrotsOnTheWay();
-    std::ranges::reverse(onTheWay);
-    const bool anyOnTheWay = !onTheWay.empty();
+    // What was still walking home when the base was last left has arrived meanwhile, in the order it set off; then
+    // the prizes that were still on show have set off too, and taken the seats left. A prize that found none stayed
+    // on the belt, which is gone now; a walking one without a seat (only a damaged save has one) is paid back.
+    const std::vector<SlotRecord> walking = DataController::Instance->SavedBrainrotsOnTheWay();
+    const std::vector<SlotRecord> prizes = DataController::Instance->SavedPrizesOnShow();
+    size_t nextWalking = 0, nextPrize = 0;
     for (int index = 0; index < std::ssize(baseSlots); ++index) {
         SlotRecord record = DataController::Instance->SavedBaseSlot(index);
-        if (record.id == -1 && !onTheWay.empty()) {
-            record = onTheWay.back();
-            onTheWay.pop_back();
+        if (record.id == -1 && nextWalking < walking.size()) {
+            record = walking[nextWalking++];
+            SaveArrival(index, record);
+        } else if (record.id == -1 && nextPrize < prizes.size()) {
+            record = prizes[nextPrize++];
             SaveArrival(index, record);
         }
         InitSlot(index, record.id, record.mutation);
     }
-    for (const SlotRecord& unseated : onTheWay) PayBack(unseated);
-    if (anyOnTheWay) SaveMovingBrainrots();
+    for (; nextWalking < walking.size(); ++nextWalking) PayBack(walking[nextWalking]);
+    if (!walking.empty() || !prizes.empty()) SaveMovingBrainrots();
     // Only the run's first visit finds the base as it stood at launch.
     OfferOfflineCash(std::exchange(*visited, true) ? 0 : *DataController::userOfflineTime);
 }
@@ -215,16 +218,18 @@ void BaseManager::DeliverPromised(BaseBrainrot& prize) {
 }
 
 // Written in the frame of the payment or the win and again in that of the seating, so that the save never holds the
-// cash or the ad without the brainrot, nor the brainrot twice. Prizes still on show come last, as they will set off
-// after those already walking, and arrive without mutation.
+// cash or the ad without the brainrot, nor the brainrot twice. Prizes still on show are kept apart, as they hold no
+// seat yet, and arrive without mutation.
 void BaseManager::SaveMovingBrainrots() const {
     if (!m_isPlayer) return;
     std::vector<SlotRecord> records;
     for (const Ref<BaseBrainrot>& walking : movingBrainRot) {
         records.push_back({walking->id, walking->GetBrainrotMutation()});
     }
-    for (const Ref<BaseBrainrot>& prize : m_promised) records.push_back({prize->id, Brainrot_Mutation::Default});
     PrefData::UserSetBrainrotsOnTheWay(records);
+    records.clear();
+    for (const Ref<BaseBrainrot>& prize : m_promised) records.push_back({prize->id, Brainrot_Mutation::Default});
+    PrefData::UserSetPrizesOnShow(records);
 }
 
 void BaseManager::AttachBrainrot(BaseBrainrot& brainrot) {
