@@ -17,7 +17,18 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-struct BrainrotBase : BaseTest {};
+struct BrainrotBase : BaseTest {
+    /// A lucky block's prize on show beside the decoy, which is always one of the finest.
+    static BaseBrainrot* PrizeOnShow() {
+        for (const Ref<BaseBrainrot>& brainrot : All<BaseBrainrot>()) {
+            if (brainrot->Self().IsActive() && brainrot->CheckBrainrotState(Brainrot_State::None) &&
+                brainrot->id < 20) {
+                return brainrot.Get();
+            }
+        }
+        return nullptr;
+    }
+};
 
 TEST_F(BrainrotBase, TheHintsFollowTheControlsAndTheLineLeadsToEachTask) {
     Play("device remote inter_ad_on_off false\n enter 0\n wait 1\n tap Submit\n wait 1");
@@ -244,16 +255,7 @@ TEST_F(BrainrotBase, ALuckyPrizeIsTheBasesFromTheAdOnEvenWhileTheBlockStillRevea
     EnterQuietly();
     for (const int id : {1, 2}) Seat(Home(), id);
     const int64_t cash = Cash();
-    // On show beside the decoy, which is always one of the finest.
-    const auto onShow = [] {
-        for (const Ref<BaseBrainrot>& brainrot : All<BaseBrainrot>()) {
-            if (brainrot->Self().IsActive() && brainrot->CheckBrainrotState(Brainrot_State::None) &&
-                brainrot->id < 20) {
-                return brainrot.Get();
-            }
-        }
-        return static_cast<BaseBrainrot*>(nullptr);
-    };
+    const auto onShow = PrizeOnShow;
 
     Put(Hero(), First<Reward_LuckyBlock>().Position());
     ASSERT_TRUE(m_game.WaitUntil(20, [&] { return onShow() != nullptr; }));
@@ -330,6 +332,29 @@ TEST_F(BrainrotBase, ARebirthTradesWhatIsStillWalkingHomeToo) {
     EnterQuietly();
     EXPECT_TRUE(Home().IsEmpty());
     EXPECT_EQ(Home().BaseSlots().size(), 9u);
+    EXPECT_EQ(Cash(), row.startMoney);
+    EXPECT_EQ(Audit(), "");
+}
+
+TEST_F(BrainrotBase, ARebirthTradesAPrizeStillOnShowToo) {
+    Store("user_rebirth", 1);
+    EnterQuietly();
+    const Rebirth row = *RebirthPopup::NextRebirth();
+    for (const int id : row.brainRotRequired) Seat(Home(), id);
+    DataController::UserMoney.Set(row.moneyRequired + 1);
+    Put(Hero(), First<Reward_LuckyBlock>().Position());
+    ASSERT_TRUE(m_game.WaitUntil(20, [] { return PrizeOnShow() != nullptr; }));
+    BaseBrainrot& prize = *PrizeOnShow();
+
+    Play("tap Rebirth\n wait 1\n tap Reborn\n wait 0.1");
+    ASSERT_EQ(DataController::UserRebirth.Get(), 2);
+    ASSERT_TRUE(prize.CheckBrainrotState(Brainrot_State::None)) << "the show should still be on";
+    EXPECT_TRUE(DataController::Instance->SavedPrizesOnShow().empty());
+    EXPECT_EQ(Audit(), "");
+    ASSERT_TRUE(m_game.WaitUntil(10, [&] { return !prize.CheckBrainrotState(Brainrot_State::None); }));
+    EXPECT_EQ(prize.BrainrotState(), Brainrot_State::ReturnPool);
+    Play("wait 10");
+    EXPECT_TRUE(Home().IsEmpty());
     EXPECT_EQ(Cash(), row.startMoney);
     EXPECT_EQ(Audit(), "");
 }

@@ -211,10 +211,11 @@ void BaseManager::PromiseBrainrot(BaseBrainrot& prize) {
 }
 
 void BaseManager::DeliverPromised(BaseBrainrot& prize) {
-    const bool wasPromised = std::erase(m_promised, &prize) > 0;
+    // A rebirth during the show has traded it with the rest of the base.
+    if (std::erase(m_promised, &prize) == 0) return prize.ChangeBrainrotState(Brainrot_State::ReturnPool);
     prize.ForceBuy(*this);
     // Walking, it is saved with the others; otherwise it has to leave the save here.
-    if (wasPromised && std::ranges::find(movingBrainRot, &prize) == movingBrainRot.end()) SaveMovingBrainrots();
+    if (std::ranges::find(movingBrainRot, &prize) == movingBrainRot.end()) SaveMovingBrainrots();
 }
 
 // Written in the frame of the payment or the win and again in that of the seating, so that the save never holds the
@@ -286,10 +287,11 @@ void BaseManager::ClearBase() {
         LoseBrainrot(index);
         brainrot->ChangeBrainrotState(Brainrot_State::ReturnPool);
     }
-    // Those still walking here are traded too. A prize still on show sets off for the new base once the show is over.
+    // Those still walking here are traded too, and so is a prize still on show, which goes back when the show ends.
     for (const Ref<BaseBrainrot>& walking : std::exchange(movingBrainRot, {})) {
         walking->ChangeBrainrotState(Brainrot_State::ReturnPool);
     }
+    m_promised.clear();
     SaveMovingBrainrots();
     m_rebirth = DataController::UserRebirth.Get();
     if (m_rebirth > 1) OpenSecondFloor(m_rebirth - 1);

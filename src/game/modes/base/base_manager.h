@@ -102,6 +102,7 @@ public:
     /// A prize is the base's from the moment it is won, and saved as such, though it sets off only later.
     void PromiseBrainrot(BaseBrainrot& prize);
     /// It sets off for free, or, when the base has filled up meanwhile, stays where it is and is no longer the base's.
+    /// One that a rebirth has traded meanwhile goes back to the pool.
     void DeliverPromised(BaseBrainrot& prize);
     /// Seats it in the first empty slot, if there is one.
     void AttachBrainrot(BaseBrainrot& brainrot);
@@ -111,7 +112,8 @@ public:
     void BrainrotTaken(int index, bool taken);
     void TakeBrainrot(BaseBrainrot& brainrot) { OnStealingBrainrot(brainrot); }
     void RetakeBrainrot(BaseBrainrot& brainrot);
-    /// Empties the player's base for a rebirth, and opens the slots that the new count has earned.
+    /// Empties the player's base for a rebirth, what walks or is on show for it included, and opens the slots that the
+    /// new count has earned.
     void ClearBase();
     /// The player's: adds what the seated brainrots earned over `minutes` away to the slots' offline cash, and shows
     /// what waits there. A rival's base earns nothing away.
