@@ -51,7 +51,8 @@ struct AdListener {
     std::function<void(AdPayment)> onPaid = {};
 };
 
-/// One requested ad. Destroying it takes it off the screen.
+/// One requested ad. Destroying it takes it off the screen. A full-screen ad is replaced as soon as it has closed, so
+/// the reports that may come after the close (`onPaid`, a late `onEarned`) must still be delivered once it is gone.
 class Ad {
 public:
     virtual ~Ad() = default;
