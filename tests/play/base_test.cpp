@@ -381,24 +381,29 @@ TEST_P(LongBrainrotBase, ThePilotFinishesTheTutorialAndIsRebornInTenToTwentyMinu
 }
 
 TEST_P(LongBrainrotBase, ARelaunchAtAnyMomentBringsBackTheSeatsCashAndCollection) {
-    // Those walking home count as seated where they are heading.
+    // Those walking home count as seated where they are heading, and then the prizes on show, as they will arrive.
     const auto snapshot = [] {
-        std::vector<const BaseBrainrot*> seats;
-        for (const Ref<BaseSlot>& slot : Home().BaseSlots()) seats.push_back(slot->GetBrainrot());
-        for (const Ref<BaseBrainrot>& walking : Home().MovingBrainrots()) {
-            *std::ranges::find(seats, nullptr) = walking.Get();
+        std::vector<SlotRecord> seats;
+        for (const Ref<BaseSlot>& slot : Home().BaseSlots()) {
+            const BaseBrainrot* seated = slot->GetBrainrot();
+            seats.push_back(seated ? SlotRecord{seated->id, seated->GetBrainrotMutation()} : SlotRecord{});
         }
+        const auto seat = [&](SlotRecord arriving) {
+            const auto free = std::ranges::find(seats, -1, &SlotRecord::id);
+            if (free != seats.end()) *free = arriving;
+        };
+        for (const Ref<BaseBrainrot>& walking : Home().MovingBrainrots()) {
+            seat({walking->id, walking->GetBrainrotMutation()});
+        }
+        for (const Ref<BaseBrainrot>& prize : Home().PromisedBrainrots()) seat({prize->id, Brainrot_Mutation::Default});
         std::string text = Format("cash {}", Cash());
-        for (const BaseBrainrot* seated : seats) {
-            text += seated ? Format(", {} {}", NameOf(seated->GetBrainrotMutation()), seated->id) : ", empty";
+        for (const SlotRecord& seated : seats) {
+            text += seated.id >= 0 ? Format(", {} {}", NameOf(seated.mutation), seated.id) : ", empty";
         }
         for (int pair = 0; pair < 30 * kMutationCount; ++pair) {
-            const int id = pair / kMutationCount;
-            const auto mutation = Brainrot_Mutation(pair % kMutationCount);
-            const bool had = DataController::Instance->User_HadBrainRotMutation(id, mutation) ||
-                             std::ranges::any_of(seats, [&](const BaseBrainrot* seated) {
-                                 return seated && seated->id == id && seated->GetBrainrotMutation() == mutation;
-                             });
+            const SlotRecord owned{pair / kMutationCount, Brainrot_Mutation(pair % kMutationCount)};
+            const bool had = DataController::Instance->User_HadBrainRotMutation(owned.id, owned.mutation) ||
+                             std::ranges::find(seats, owned) != seats.end();
             text += had ? '+' : '-';
         }
         return text;
