@@ -28,6 +28,19 @@ struct BrainrotBase : BaseTest {
         }
         return nullptr;
     }
+    /// In the base with what the second rebirth asks for, and `spare` cash more.
+    Rebirth ReadyForTheSecondRebirth(int64_t spare) {
+        Store("user_rebirth", 1);
+        EnterQuietly();
+        const Rebirth row = *RebirthPopup::NextRebirth();
+        for (const int id : row.brainRotRequired) Seat(Home(), id);
+        DataController::UserMoney.Set(row.moneyRequired + spare);
+        return row;
+    }
+    void BeReborn() {
+        Play("tap Rebirth\n wait 1\n tap Reborn\n wait 0.1");
+        ASSERT_EQ(DataController::UserRebirth.Get(), 2);
+    }
 };
 
 TEST_F(BrainrotBase, TheHintsFollowTheControlsAndTheLineLeadsToEachTask) {
@@ -306,11 +319,7 @@ TEST_F(BrainrotBase, ALuckyPrizeIsTheBasesFromTheAdOnEvenWhileTheBlockStillRevea
 }
 
 TEST_F(BrainrotBase, ARebirthTradesWhatIsStillWalkingHomeToo) {
-    Store("user_rebirth", 1);
-    EnterQuietly();
-    const Rebirth row = *RebirthPopup::NextRebirth();
-    for (const int id : row.brainRotRequired) Seat(Home(), id);
-    DataController::UserMoney.Set(row.moneyRequired + 1000);
+    const Rebirth row = ReadyForTheSecondRebirth(1000);
     BaseBrainrot& bought = Offer(0);
     Put(Hero(), bought.Position());
     Play("tap Interact\n wait 0.2");
@@ -318,8 +327,7 @@ TEST_F(BrainrotBase, ARebirthTradesWhatIsStillWalkingHomeToo) {
     won.ForceBuy(Home());
     ASSERT_EQ(Home().MovingBrainrots().size(), 2u);
 
-    Play("tap Rebirth\n wait 1\n tap Reborn\n wait 0.1");
-    ASSERT_EQ(DataController::UserRebirth.Get(), 2);
+    ASSERT_NO_FATAL_FAILURE(BeReborn());
     EXPECT_TRUE(Home().MovingBrainrots().empty());
     EXPECT_EQ(bought.BrainrotState(), Brainrot_State::ReturnPool);
     EXPECT_EQ(won.BrainrotState(), Brainrot_State::ReturnPool);
@@ -337,17 +345,12 @@ TEST_F(BrainrotBase, ARebirthTradesWhatIsStillWalkingHomeToo) {
 }
 
 TEST_F(BrainrotBase, ARebirthTradesAPrizeStillOnShowToo) {
-    Store("user_rebirth", 1);
-    EnterQuietly();
-    const Rebirth row = *RebirthPopup::NextRebirth();
-    for (const int id : row.brainRotRequired) Seat(Home(), id);
-    DataController::UserMoney.Set(row.moneyRequired + 1);
+    const Rebirth row = ReadyForTheSecondRebirth(1);
     Put(Hero(), First<Reward_LuckyBlock>().Position());
     ASSERT_TRUE(m_game.WaitUntil(20, [] { return PrizeOnShow() != nullptr; }));
     BaseBrainrot& prize = *PrizeOnShow();
 
-    Play("tap Rebirth\n wait 1\n tap Reborn\n wait 0.1");
-    ASSERT_EQ(DataController::UserRebirth.Get(), 2);
+    ASSERT_NO_FATAL_FAILURE(BeReborn());
     ASSERT_TRUE(prize.CheckBrainrotState(Brainrot_State::None)) << "the show should still be on";
     EXPECT_TRUE(DataController::Instance->SavedPrizesOnShow().empty());
     EXPECT_EQ(Audit(), "");
