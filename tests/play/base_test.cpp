@@ -269,6 +269,13 @@ TEST_F(BrainrotBase, ALuckyPrizeIsTheBasesFromTheAdOnEvenWhileTheBlockStillRevea
     for (const int id : {1, 2}) Seat(Home(), id);
     const int64_t cash = Cash();
     const auto onShow = PrizeOnShow;
+    const auto relaunchedFullAtTheSameCash = [&] {
+        Play("restart");
+        EnterQuietly();
+        EXPECT_EQ(Cash(), cash);
+        EXPECT_EQ(Home().BrainrotCount(), std::ssize(Home().BaseSlots()));
+        EXPECT_EQ(Audit(), "");
+    };
 
     Put(Hero(), First<Reward_LuckyBlock>().Position());
     ASSERT_TRUE(m_game.WaitUntil(20, [&] { return onShow() != nullptr; }));
@@ -298,11 +305,7 @@ TEST_F(BrainrotBase, ALuckyPrizeIsTheBasesFromTheAdOnEvenWhileTheBlockStillRevea
     EXPECT_TRUE(DataController::Instance->SavedBrainrotsOnTheWay().empty());
     EXPECT_TRUE(DataController::Instance->SavedPrizesOnShow().empty());
     EXPECT_EQ(Audit(), "");
-    Play("restart");
-    EnterQuietly();
-    EXPECT_EQ(Cash(), cash);
-    EXPECT_EQ(Home().BrainrotCount(), std::ssize(Home().BaseSlots()));
-    EXPECT_EQ(Audit(), "");
+    relaunchedFullAtTheSameCash();
 
     // The same, left during the reveal: the show would have ended with the prize on the belt, so it is not the base's,
     // and its price is not paid either.
@@ -311,11 +314,7 @@ TEST_F(BrainrotBase, ALuckyPrizeIsTheBasesFromTheAdOnEvenWhileTheBlockStillRevea
     ASSERT_TRUE(m_game.WaitUntil(20, [&] { return onShow() != nullptr; }));
     Seat(Home(), 1);
     EXPECT_EQ(Audit(), "");
-    Play("restart");
-    EnterQuietly();
-    EXPECT_EQ(Cash(), cash);
-    EXPECT_EQ(Home().BrainrotCount(), std::ssize(Home().BaseSlots()));
-    EXPECT_EQ(Audit(), "");
+    relaunchedFullAtTheSameCash();
 }
 
 TEST_F(BrainrotBase, ARebirthTradesWhatIsStillWalkingHomeToo) {
