@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdlib>
 #include <new>
+#include <set>
 #include <span>
 #include <thread>
 #include <vector>
@@ -97,6 +98,28 @@ TEST_F(AudioTest, ADeviceThatHasClosedIsNotCalledWhenTheMixerOpensAgain) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     EXPECT_TRUE(std::ranges::all_of(place, [](unsigned char byte) { return byte == 0; }))
         << "the mixer still finishes its blocks on the closed device";
+}
+
+// Starting a sound costs the same whatever its length: no voice has a copy of its own.
+TEST_F(AudioTest, EveryVoiceOfAClipReadsTheClipsOwnSamplesAndKeepsThemWhileItPlays) {
+    OpenDevice("dummy");
+    AudioSource music, effects;
+    music.Loop(m_minute);
+    effects.PlayOnce(m_minute);
+    effects.PlayOnce(m_minute);
+    std::set<const void*> read;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_Playing(channel)) read.insert(Mix_GetChunk(channel)->abuf);
+    }
+    EXPECT_EQ(read, std::set<const void*>{m_minute->GetMixSamples().data()}) << "the voices read copies of the clip";
+
+    // The clip's last owner outside the device lets go while it plays on.
+    music.Stop();
+    effects.Stop();
+    m_device->Record(0.2f);
+    effects.PlayOnce(std::exchange(m_minute, nullptr));
+    const Samples heard = m_device->TakeRecording().samples;
+    EXPECT_GT(std::ranges::count(heard, 1000), kSampleRate / 10);
 }
 
 /// The largest share of full scale in a recording.

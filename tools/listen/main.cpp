@@ -55,8 +55,8 @@ kv::AudioDevice::Recording RecordArena(kv::AudioDevice& device, const kv::SoundB
     std::array<kv::AudioSource, kv::AudioManager::kShotSourceCount> shots;
     size_t next = 0;
     const auto shot = [&](const kv::Clip& clip) { shots[next++ % shots.size()].PlayOnce(clip); };
-    bank.m_slappingSound->GetSamples();
-    bank.hitSound->GetSamples();
+    bank.m_slappingSound->GetMixSamples();
+    bank.hitSound->GetMixSamples();
     music.Loop(bank.musicSound[kv::MusicType::Home]);
     Wait(300);
 
@@ -80,8 +80,8 @@ double Milliseconds(std::chrono::steady_clock::duration time) {
 /// they play.
 void MeasureStarts(const kv::SoundBank& bank) {
     const kv::Clip& tune = bank.musicSound[kv::MusicType::Home];
-    tune->GetSamples();
-    bank.m_slappingSound->GetSamples();
+    tune->GetMixSamples();
+    bank.m_slappingSound->GetMixSamples();
     std::array<double, 2> tuneMs{1e9, 0}, slapsMs{1e9, 0};  // least and most
     double playingMegabytes = 0;
     for (int attempt = 0; attempt < 5; ++attempt) {
