@@ -2,7 +2,10 @@
 #include <array>
 #include <cstdlib>
 #include <new>
+#include <set>
+#include <span>
 #include <thread>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -10,6 +13,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
+#include "engine/core/math.h"
 #include "support/engine_test.h"
 
 namespace kv {
@@ -96,6 +100,28 @@ TEST_F(AudioTest, ADeviceThatHasClosedIsNotCalledWhenTheMixerOpensAgain) {
         << "the mixer still finishes its blocks on the closed device";
 }
 
+// Starting a sound costs the same whatever its length: no voice has a copy of its own.
+TEST_F(AudioTest, EveryVoiceOfAClipReadsTheClipsOwnSamplesAndKeepsThemWhileItPlays) {
+    OpenDevice("dummy");
+    AudioSource music, effects;
+    music.Loop(m_minute);
+    effects.PlayOnce(m_minute);
+    effects.PlayOnce(m_minute);
+    std::set<const void*> read;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_Playing(channel)) read.insert(Mix_GetChunk(channel)->abuf);
+    }
+    EXPECT_EQ(read, std::set<const void*>{m_minute->GetMixSamples().data()}) << "the voices read copies of the clip";
+
+    // The clip's last owner outside the device lets go while it plays on.
+    music.Stop();
+    effects.Stop();
+    m_device->Record(0.2f);
+    effects.PlayOnce(std::exchange(m_minute, nullptr));
+    const Samples heard = m_device->TakeRecording().samples;
+    EXPECT_GT(std::ranges::count(heard, 1000), kSampleRate / 10);
+}
+
 /// The largest share of full scale in a recording.
 double Peak(const Samples& samples) {
     int most = 0;
@@ -137,6 +163,35 @@ TEST_F(AudioTest, LoudSoundsLandingTogetherNeverClipAndASoundThatFitsComesOutAsI
     const auto made = std::ranges::find_if(samples, [](std::int16_t sample) { return sample != 0; });
     ASSERT_GE(alone.samples.end() - heard, samples.end() - made);
     EXPECT_TRUE(std::equal(made, samples.end(), heard));
+}
+
+// A loud low tone stays above the threshold for thousands of samples on end, each needing a little more or less gain
+// than the one before, so the limiter has to keep a need for every sample of its look-ahead. The slowest ones fall more
+// slowly than the gain comes back, where only the needs kept hold the gain down.
+TEST(Limiter, EverySampleOfALoudLowToneLeavesWithNoMoreGainThanItNeeded) {
+    using audio::Limiter;
+    for (const auto& [hertz, amplitude] : {std::pair{20.0f, 2.0f}, {8.0f, 2.0f}, {5.0f, 1.4f}, {3.0f, 1.4f}}) {
+        std::vector<float> tone(kSampleRate + Limiter::kLookAhead);
+        for (size_t i = 0; i < kSampleRate; ++i) tone[i] = amplitude * Sine(hertz * float(i) / kSampleRate);
+        for (const size_t block : {1024, 1, 127, 129, 1000, 4099}) {
+            std::vector<float> out = tone;
+            Limiter limiter;
+            for (size_t at = 0; at < out.size(); at += block) {
+                limiter.Process(std::span(out).subspan(at, std::min(block, out.size() - at)));
+            }
+            float worst = 0;
+            size_t worstAt = 0;
+            for (size_t n = 0; n < out.size(); ++n) {
+                ASSERT_LE(std::abs(out[n]), Limiter::kCeiling) << n;
+                if (n < size_t{Limiter::kLookAhead}) continue;
+                const float in = std::abs(tone[n - Limiter::kLookAhead]);
+                const float over = std::abs(out[n]) - in * Limiter::GainFor(in);
+                if (over > worst) worst = over, worstAt = n;
+            }
+            EXPECT_LE(worst, 1e-6f) << hertz << " Hz at " << amplitude << " in blocks of " << block
+                                    << ": above the curve at sample " << worstAt;
+        }
+    }
 }
 
 TEST(Synth, NotesSoundAtTheirPitch) {

@@ -1,6 +1,7 @@
 // Writes every clip of the game as a WAV file, to be listened to and measured: `build/listen FOLDER [CLIP...]`.
 // With a sound device (SDL_AUDIODRIVER=dummy will do) it also records what the card is sent in a busy moment, as
-// `mixArena.wav`, and says how far the mix had to be turned down there; it is heard on a real card meanwhile.
+// `mixArena.wav`, and says how far the mix had to be turned down there; it is heard on a real card meanwhile. Before
+// that it says what starting sounds costs.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <thread>
 
 #include "content/sound/sounds.h"
+#include "drive/stats.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/format.h"
@@ -53,8 +55,8 @@ kv::AudioDevice::Recording RecordArena(kv::AudioDevice& device, const kv::SoundB
     std::array<kv::AudioSource, kv::AudioManager::kShotSourceCount> shots;
     size_t next = 0;
     const auto shot = [&](const kv::Clip& clip) { shots[next++ % shots.size()].PlayOnce(clip); };
-    bank.m_slappingSound->GetSamples();
-    bank.hitSound->GetSamples();
+    bank.m_slappingSound->GetMixSamples();
+    bank.hitSound->GetMixSamples();
     music.Loop(bank.musicSound[kv::MusicType::Home]);
     Wait(300);
 
@@ -67,6 +69,41 @@ kv::AudioDevice::Recording RecordArena(kv::AudioDevice& device, const kv::SoundB
         for (int bot = 0; bot < 3; ++bot) shot(bank.m_slappingSound);
     }
     return device.TakeRecording();
+}
+
+double Milliseconds(std::chrono::steady_clock::duration time) {
+    return std::chrono::duration<double, std::milli>(time).count();
+}
+
+/// What starting sounds costs the frame that starts them: the home tune, then every bot slapping at once, over a few
+/// tries, with the clips already made as the game makes them after launch; and how much more memory is resident while
+/// they play.
+void MeasureStarts(const kv::SoundBank& bank) {
+    const kv::Clip& tune = bank.musicSound[kv::MusicType::Home];
+    tune->GetMixSamples();
+    bank.m_slappingSound->GetMixSamples();
+    std::array<double, 2> tuneMs{1e9, 0}, slapsMs{1e9, 0};  // least and most
+    double playingMegabytes = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        kv::AudioSource music;
+        std::array<kv::AudioSource, 8> bots;
+        const double before = kv::ResidentMegabytes();
+        const auto start = std::chrono::steady_clock::now();
+        music.Loop(tune);
+        const auto tuneStarted = std::chrono::steady_clock::now();
+        for (kv::AudioSource& bot : bots) bot.PlayOnce(bank.m_slappingSound);
+        const auto slapsStarted = std::chrono::steady_clock::now();
+        playingMegabytes = std::max(playingMegabytes, kv::ResidentMegabytes() - before);
+        for (const auto& [range, time] :
+             {std::pair{&tuneMs, tuneStarted - start}, {&slapsMs, slapsStarted - tuneStarted}}) {
+            *range = {std::min((*range)[0], Milliseconds(time)), std::max((*range)[1], Milliseconds(time))};
+        }
+        Wait(50);
+    }
+    fmt::print(
+        "starting the home tune {:.3f} to {:.3f} ms, eight slaps {:.3f} to {:.3f} ms; while they play {:.1f} MB "
+        "more\n",
+        tuneMs[0], tuneMs[1], slapsMs[0], slapsMs[1], playingMegabytes);
 }
 
 }  // namespace
@@ -96,6 +133,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "no sound device, so no mix is recorded\n");
         return 0;
     }
+    MeasureStarts(bank);
     const kv::AudioDevice::Recording arena = RecordArena(device, bank);
     if (!WriteWav(folder / "mixArena.wav", arena.samples)) {
         fmt::print(stderr, "cannot write into {}\n", folder.string());

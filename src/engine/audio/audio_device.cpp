@@ -42,7 +42,7 @@ void audio::Prepare(std::vector<Clip> clips) {
     if (!g_device) return;
     g_device->m_workers.push_back(std::async(std::launch::async, [clips = std::move(clips)] {
         for (const Clip& clip : clips) {
-            if (clip) clip->GetSamples();
+            if (clip) clip->GetMixSamples();
         }
     }));
 }
@@ -119,16 +119,16 @@ void AudioDevice::FinishBlock(void* device, std::uint8_t* stream, int bytes) {
 }
 
 void AudioDevice::Play(const AudioSource& source, const Clip& clip, bool loop, float gain) {
-    const Samples& samples = clip->GetSamples();
+    const std::vector<float>& samples = clip->GetMixSamples();
     const int channel = PickChannel();
     if (channel < 0 || samples.empty()) return;
     Release(channel);
 
+    // The mixer only reads what the chunk points at; the voice keeps the clip, and with it the samples, until the
+    // channel has halted.
     Voice& voice = m_voices[channel];
-    voice.samples.resize(samples.size());
-    std::ranges::transform(samples, voice.samples.begin(), [](std::int16_t sample) { return float(sample) / 32768; });
-    auto* bytes = reinterpret_cast<Uint8*>(voice.samples.data());
-    voice.chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(voice.samples.size() * sizeof(float)));
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<float*>(samples.data()));
+    voice.chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(samples.size() * sizeof(float)));
     if (!voice.chunk) {
         voice = {};
         return;

@@ -63,11 +63,10 @@ private:
 
     static constexpr int kVoiceCount = 32;
 
-    /// One mixer channel, with the samples that the mixer reads in place: its clip's, in the mixer's own form.
+    /// One mixer channel. The mixer reads its clip's own samples in place, so the voice holds the clip while it plays.
     struct Voice {
         const AudioSource* source = nullptr;
         Clip clip;
-        std::vector<float> samples;
         Mix_Chunk* chunk = nullptr;
         bool loops = false;
         std::uint64_t order = 0;

@@ -19,6 +19,7 @@ constexpr float kNearlyZero = 1e-4f;
 Limiter::Limiter() : m_hold(std::exp(-1 / (kReleaseSeconds * float(kSampleRate)))) {}
 
 float Limiter::GainFor(float level) {
+    if (level <= kThreshold) return 1;
     // Above the threshold the curve starts with a slope of 1 and flattens toward the ceiling.
     constexpr float kRoom = kCeiling - kThreshold;
     return (kThreshold + kRoom * std::tanh((level - kThreshold) / kRoom)) / level;
@@ -31,16 +32,17 @@ void Limiter::Process(std::span<float> samples) {
     for (float& sample : samples) {
         const long long now = m_count++;
         const float level = std::abs(sample);
+        // What has left the look-ahead goes first, which leaves room for this sample's need.
+        while (m_needsSize > 0 && m_needs[m_needsFront].at < now - kLookAhead) {
+            m_needsFront = (m_needsFront + 1) % kNeedCapacity;
+            --m_needsSize;
+        }
         if (level > kThreshold) {
             const float need = GainFor(level);
             while (m_needsSize > 0 && m_needs[(m_needsFront + m_needsSize - 1) % kNeedCapacity].gain >= need) {
                 --m_needsSize;
             }
             m_needs[(m_needsFront + m_needsSize++) % kNeedCapacity] = {now, need};
-        }
-        while (m_needsSize > 0 && m_needs[m_needsFront].at < now - kLookAhead) {
-            m_needsFront = (m_needsFront + 1) % kNeedCapacity;
-            --m_needsSize;
         }
         const float least = m_needsSize > 0 ? m_needs[m_needsFront].gain : 1;
 

@@ -27,17 +27,19 @@ public:
     /// The least gain applied since the last call.
     float TakeLeastGain();
 
-private:
-    /// The gain that brings a peak of `level` to where the curve puts it.
+    /// The gain that a sample of `level` needs: 1 up to the threshold, and above it the gain that brings the sample to
+    /// where the curve puts it. No sample leaves with more gain than its own level needs.
     static float GainFor(float level);
 
+private:
     struct Need {
         long long at;
         float gain;
     };
 
     long long m_count = 0;  ///< samples processed
-    /// The least gains needed within the look-ahead, rising from the front: the front is the least.
+    /// The least gains needed within the look-ahead and the sample now, rising from the front: the front is the least.
+    /// No two are for the same sample, so it never holds more than there are samples in that span.
     std::array<Need, kLookAhead + 1> m_needs{};
     int m_needsFront = 0, m_needsSize = 0;
     float m_envelopeShortfall = 0;  ///< the envelope falls at once to what is needed, and rises slowly
