@@ -129,8 +129,6 @@ private:
     void OpenSecondFloor(int slotCount);
     /// Seats one that was on its way when the base was last left, in the save.
     void SaveArrival(int index, const SlotRecord& record);
-    /// For one that was on its way and finds no room.
-    void PayBack(const SlotRecord& record);
     void SaveMovingBrainrots() const;
     void RemoveBrainrot(int index);
 
