@@ -101,6 +101,12 @@ void BaseManager::OfferOfflineCash(int minutes) {
     for (const Ref<BaseSlot>& slot : baseSlots) slot->OfferOfflineCash(std::max(minutes, 0));
 }
 
+void BaseManager::ComeBackAfter(int minutes) {
+    if (!m_isPlayer || minutes <= 0) return;
+    for (const Ref<BaseBrainrot>& walking : std::vector(movingBrainRot)) walking->Arrive();
+    OfferOfflineCash(minutes);
+}
+
 void BaseManager::SaveArrival(int index, const SlotRecord& record) {
     PrefData::UserSetBrainrotBase(index, record.id, record.mutation);
     DataController::Instance->AddBrainRotOwned(record.id, record.mutation);

@@ -118,6 +118,9 @@ public:
     /// The player's: adds what the seated brainrots earned over `minutes` away to the slots' offline cash, and shows
     /// what waits there. A rival's base earns nothing away.
     void OfferOfflineCash(int minutes);
+    /// The player's, back from `minutes` in the background: what was walking home has arrived meanwhile and earned
+    /// since, as a launch after that time would find it.
+    void ComeBackAfter(int minutes);
 
 private:
     void OnCreate() override;
