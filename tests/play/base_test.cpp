@@ -250,18 +250,65 @@ TEST_F(BrainrotBase, WhatWasBoughtOrWonIsTheBasesEvenIfTheGameIsLeftWhileItWalks
     EXPECT_EQ(Cash(), cash - 750);
     EXPECT_EQ(Audit(), "");
 
-    // With no seat left for it, its price is paid back.
+    // One that finds no seat can only come from a damaged save, and is dropped, unpaid.
     const int64_t before = Cash();
     for (int slot = 0; slot < std::ssize(Home().BaseSlots()); ++slot) StoreSlot(slot, 1);
     Store("user_base_brainrot_walking", "0_2;");
     Play("restart");
     EnterQuietly();
-    EXPECT_EQ(Cash(), before + 450);
+    EXPECT_EQ(Cash(), before);
+    EXPECT_TRUE(DataController::Instance->SavedBrainrotsOnTheWay().empty());
     EXPECT_EQ(Audit(), "");
-    Play("restart");
-    EnterQuietly();
-    EXPECT_EQ(Cash(), before + 450);
 }
+
+// A live game holds a seat for every brainrot that walks home, so a saved list that names more than there are free
+// seats, or what does not exist, is damage. Read on a fresh device it fills the free seats at most, in the order it
+// names them, and pays nothing.
+struct DamagedWalkingList : BaseTest, testing::WithParamInterface<std::pair<std::string, std::vector<SlotRecord>>> {
+    static std::vector<SlotRecord> SeatedRecords() {
+        std::vector<SlotRecord> seated;
+        for (const Ref<BaseSlot>& slot : Home().BaseSlots()) {
+            if (const BaseBrainrot* brainrot = slot->GetBrainrot()) {
+                seated.push_back({brainrot->id, brainrot->GetBrainrotMutation()});
+            }
+        }
+        return seated;
+    }
+};
+
+TEST_P(DamagedWalkingList, FillsTheFreeSeatsAtMostAndMintsNoCash) {
+    const auto& [text, named] = GetParam();
+    Play(Format("set user_base_brainrot_walking text \"{}\"\n enter 0\n wait 3", text));
+    ASSERT_GT(named.size(), Home().BaseSlots().size());
+    const std::vector<SlotRecord> expected(named.begin(), named.begin() + std::ssize(Home().BaseSlots()));
+    EXPECT_EQ(Cash(), 1000);
+    EXPECT_EQ(SeatedRecords(), expected);
+    EXPECT_TRUE(DataController::Instance->SavedBrainrotsOnTheWay().empty());
+    EXPECT_EQ(Audit(), "");
+
+    Play("restart\n enter 0\n wait 1");
+    EXPECT_EQ(Cash(), 1000);
+    EXPECT_EQ(SeatedRecords(), expected);
+    EXPECT_EQ(Audit(), "");
+}
+
+std::string Repeated(std::string_view entry, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += entry;
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, DamagedWalkingList,
+                         testing::Values(
+                             // Twenty of the dearest there is, in a mutation that no belt gives.
+                             std::pair{Repeated("29_4;", 20),
+                                       std::vector<SlotRecord>(20, {29, Brainrot_Mutation::Blood})},
+                             // Unknown ids and junk are skipped, and a mutation that does not parse is none.
+                             std::pair{"99_0;-4_1;30_2;abc;;_;3_1_2;3_9;3_x;3_Gold;" + Repeated("1_0;", 12), [] {
+                                           std::vector<SlotRecord> named = {{3}, {3}, {3, Brainrot_Mutation::Gold}};
+                                           named.resize(15, {1});
+                                           return named;
+                                       }()}));
 
 // The ad has won the prize before the block has finished showing it off; a quit meanwhile must not lose it.
 TEST_F(BrainrotBase, ALuckyPrizeIsTheBasesFromTheAdOnEvenWhileTheBlockStillRevealsIt) {

@@ -114,6 +114,12 @@ void BaseBrainrot::Buy() {
     Moving(_baseOwner->GetBaseCollectPos(), {*this, [this] { _baseOwner->AttachBrainrot(*this); }});
 }
 
+void BaseBrainrot::Arrive() {
+    if (_brainrotState != Brainrot_State::MovingToBase) return;
+    tween::Kill(Self());
+    _baseOwner->AttachBrainrot(*this);
+}
+
 void BaseBrainrot::Sell() {
     if (_brainrotState != Brainrot_State::InBase) return;
     _baseOwner->SellBrainrot(_slot);

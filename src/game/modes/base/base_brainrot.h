@@ -77,6 +77,8 @@ public:
 
     /// A purchase without payment; nothing when the base is full.
     void ForceBuy(BaseManager& base);
+    /// Ends its walk home at once, seated, as though it had walked all the way.
+    void Arrive();
     /// Nothing unless it is seated.
     void Sell();
     /// `baseManager` is the thief's. An ad may keep the alarm quiet, the likelier the dearer the brainrot.

@@ -20,7 +20,6 @@
 #include "game/modes/base/base_rewards.h"
 #include "game/modes/base/brainrot_spawner_manager.h"
 #include "game/modes/base/brainrot_tutorial.h"
-#include "game/modes/base/game_pool.h"
 #include "game/modes/base/player.h"
 #include "game/modes/base/ui_controller.h"
 #include "services/device_service.h"
@@ -76,7 +75,8 @@ void BaseManager::InitPlayerBase() {
 
     // What was still walking home when the base was last left has arrived meanwhile, in the order it set off; then
     // the prizes that were still on show have set off too, and taken the seats left. A prize that found none stayed
-    // on the belt, which is gone now; a walking one without a seat (only a damaged save has one) is paid back.
+    // on the belt, which is gone now. Every walking one had a seat held for it, so one without a seat comes only from
+    // a damaged save, and is dropped: paying it back would let such a save mint cash.
     const std::vector<SlotRecord> walking = DataController::Instance->SavedBrainrotsOnTheWay();
     const std::vector<SlotRecord> prizes = DataController::Instance->SavedPrizesOnShow();
     size_t nextWalking = 0, nextPrize = 0;
@@ -91,7 +91,6 @@ void BaseManager::InitPlayerBase() {
         }
         InitSlot(index, record.id, record.mutation);
     }
-    for (; nextWalking < walking.size(); ++nextWalking) PayBack(walking[nextWalking]);
     if (!walking.empty() || !prizes.empty()) SaveMovingBrainrots();
     // Only the run's first visit finds the base as it stood at launch.
     OfferOfflineCash(std::exchange(*visited, true) ? 0 : *DataController::userOfflineTime);
@@ -102,18 +101,16 @@ void BaseManager::OfferOfflineCash(int minutes) {
     for (const Ref<BaseSlot>& slot : baseSlots) slot->OfferOfflineCash(std::max(minutes, 0));
 }
 
+void BaseManager::ComeBackAfter(int minutes) {
+    if (!m_isPlayer || minutes <= 0) return;
+    for (const Ref<BaseBrainrot>& walking : std::vector(movingBrainRot)) walking->Arrive();
+    OfferOfflineCash(minutes);
+}
+
 void BaseManager::SaveArrival(int index, const SlotRecord& record) {
     PrefData::UserSetBrainrotBase(index, record.id, record.mutation);
     DataController::Instance->AddBrainRotOwned(record.id, record.mutation);
     UIController::Instance->collectionPopup->UpdateCollection(record.id, record.mutation);
-}
-
-void BaseManager::PayBack(const SlotRecord& record) {
-    BaseBrainrot& brainrot = GamePool::Instance->GetBaseBrainrot(record.id);
-    brainrot.Init(record.mutation);
-    const int64_t price = brainrot.GetBrainRotMutationPrice();
-    GamePool::Instance->ReturnBaseBrainrot(brainrot);
-    Player::Instance->CollectMoney(price);
 }
 
 void BaseManager::InitRivalBase() {

@@ -118,6 +118,9 @@ public:
     /// The player's: adds what the seated brainrots earned over `minutes` away to the slots' offline cash, and shows
     /// what waits there. A rival's base earns nothing away.
     void OfferOfflineCash(int minutes);
+    /// The player's, back from `minutes` in the background: what was walking home has arrived meanwhile and earned
+    /// since, as a launch after that time would find it.
+    void ComeBackAfter(int minutes);
 
 private:
     void OnCreate() override;
@@ -129,8 +132,6 @@ private:
     void OpenSecondFloor(int slotCount);
     /// Seats one that was on its way when the base was last left, in the save.
     void SaveArrival(int index, const SlotRecord& record);
-    /// For one that was on its way and finds no room.
-    void PayBack(const SlotRecord& record);
     void SaveMovingBrainrots() const;
     void RemoveBrainrot(int index);
 

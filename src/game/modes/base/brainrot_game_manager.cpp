@@ -65,11 +65,7 @@ void BrainrotGameManager::OnDeactivated() { SaveLastTime(); }
 
 void BrainrotGameManager::OnAppPause(bool paused) {
     // Time in the background is time away, paid as a relaunch after it would pay.
-    if (!paused && Player::Instance) {
-        if (const int minutes = DataController::MinutesSinceLastTime(); minutes > 0) {
-            Player::Instance->Base().OfferOfflineCash(minutes);
-        }
-    }
+    if (!paused && Player::Instance) Player::Instance->Base().ComeBackAfter(DataController::MinutesSinceLastTime());
     SaveLastTime();
 }
 

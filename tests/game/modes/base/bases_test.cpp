@@ -122,6 +122,33 @@ TEST_F(Bases, TimeInTheBackgroundPaysWhatARelaunchAfterItWouldPay) {
     }
 }
 
+// A relaunch finds what was walking home seated and pays its time away; the background must not pay less.
+TEST_F(Bases, WhatWalksHomeDuringTimeInTheBackgroundHasArrivedWhenTheTimeIsPaid) {
+    EnterQuietly();
+    const auto buyAHopper = [&] {
+        Put(Hero(), Offer(kHopper).Position());
+        Play("tap Interact\n wait 0.2");
+        ASSERT_EQ(Home().MovingBrainrots().size(), 1u);
+    };
+    ASSERT_NO_FATAL_FAILURE(buyAHopper());
+    Play("device background\n device clock 120\n device foreground");
+    EXPECT_EQ(Home().BrainrotCount(), 1);
+    EXPECT_TRUE(Home().MovingBrainrots().empty());
+    EXPECT_EQ(Audit(), "");
+    EXPECT_EQ(CollectOfflineCash(0), 120 * 5);
+    // Its walk does not go on to seat it again.
+    Play("wait 15");
+    EXPECT_EQ(Home().BrainrotCount(), 1);
+    EXPECT_EQ(CollectOfflineCash(0), 0);
+    EXPECT_EQ(Audit(), "");
+
+    ASSERT_NO_FATAL_FAILURE(buyAHopper());
+    Play("restart\n device clock 120");
+    EnterQuietly();
+    EXPECT_EQ(CollectOfflineCash(1), 120 * 5);
+    EXPECT_EQ(Audit(), "");
+}
+
 TEST_F(Bases, ACrashCountsAtMostAMinuteOfPlayAsTimeAway) {
     StoreSlot(0, kHopper);
     EnterQuietly();
