@@ -1,253 +1,244 @@
 #!/usr/bin/env bash
-# Every command that the project's shell scripts run comes from a package in scripts/packages.txt or from one that
-# every Debian 12 has (Priority required, or Essential), so that a fresh minimal machine can run them all.
-# Commands run through a variable are not seen, and a script in a form this reader does not know fails the test.
-# usage: packages_test.sh SOURCE-FOLDER
+# Every command that the project's shell scripts and its tests run comes from a package in scripts/packages.txt or
+# from one that every Debian 12 has (Priority required, or Essential), so that a fresh minimal machine can run them all.
+# The scripts are read with a shell parser, and the tests' command lines are CTest's own. A command that is a shell
+# script of a package is read too: what it runs must come from the list, from every Debian 12, or from a package that
+# its own package depends on (apt installs those, but not what it only recommends). Commands run through a variable
+# are not seen.
+# usage: packages_test.sh SOURCE-FOLDER BUILD-FOLDER
 set -euo pipefail
-shopt -s nullglob
 trap 'echo "${BASH_SOURCE[0]} stopped at line $LINENO" >&2' ERR
-cd "$1"
+here=$(dirname "$(realpath -e "${BASH_SOURCE[0]}")")
+source_folder=$(realpath -e "$1")
+build_folder=$(realpath -e "$2")
+cd "$source_folder"
 found=0
 complain() {
     echo "$1" >&2
     found=1
 }
 
-# Prints "C<TAB>word" for each word in a command's place, "F<TAB>name" for each function the script defines and
-# "E<TAB>why" for what it cannot read. Quotes, expansions, redirections, arithmetic and [[ ]] are understood; the
-# code of `$( )`, `<( )`, `( )` and the first argument of `trap` is read as code.
-read_commands() {
-    awk '
-    function take(word) {
-        if (word == "") return
-        if (test[d]) { if (word == "]]") test[d] = 0; return }
-        # case WORD in PATTERN) COMMANDS ;; ... esac
-        if (caseMode[d] == 1) { if (word == "in") caseMode[d] = 2; return }
-        if (caseMode[d] == 2) { if (word == "esac") { caseMode[d] = 0; cmd[d] = 0 } return }
-        if (redir[d]) { redir[d] = 0; return }
-        if (fname[d]) { fname[d] = 0; print "F\t" word; return }
-        if (!cmd[d]) return
-        if (word ~ /^[A-Za-z_][A-Za-z0-9_]*(\[[^]]*\])?\+?=/) return
-        if (skip[d] > 0) { skip[d]--; return }
-        if (index(word, "$")) {
-            # "${runner[@]}" may hold nothing, or a command that takes the next word as its own.
-            if (word !~ /^"?\$\{[A-Za-z_][A-Za-z0-9_]*\[@\]\}"?$/) cmd[d] = 0
-            return
-        }
-        gsub(/["\\]/, "", word)
-        if (prefix[d] != "" && word ~ /^-/) {
-            if (prefix[d] == "xargs" && word ~ /^-[adEILnPs]$/) skip[d] = 1
-            if (prefix[d] == "timeout" && word ~ /^-[ks]$/) skip[d] = 1
-            return
-        }
-        if (prefix[d] == "timeout" && timeoutDue[d]) { timeoutDue[d] = 0; return }
-        if (word ~ /^(if|then|else|elif|do|while|until|!|\{|time)$/) return
-        if (word ~ /^(fi|done|\}|for|select|in)$/) { cmd[d] = 0; return }
-        if (word == "function") { fname[d] = 1; cmd[d] = 0; return }
-        if (word == "[[") { test[d] = 1; cmd[d] = 0; return }
-        if (word == "case") { caseMode[d] = 1; return }
-        if (word == "esac") { caseMode[d] = 0; cmd[d] = 0; return }
-        if (word == "coproc") { print "E\tit uses \"" word "\""; cmd[d] = 0; return }
-        print "C\t" word
-        prefix[d] = ""
-        if (word ~ /^(exec|command|env|sudo|xargs|nice|nohup|timeout)$/) {
-            prefix[d] = word
-            timeoutDue[d] = word == "timeout"
-            return
-        }
-        if (word == "trap") trapCode[d] = 1
-        cmd[d] = 0
-    }
-    function separate() { take(w); w = ""; cmd[d] = 1; prefix[d] = ""; redir[d] = 0; skip[d] = 0 }
-    function push(kind) {
-        saved[d] = w; w = ""
-        d++; kind_[d] = kind; cmd[d] = 1; prefix[d] = ""; redir[d] = 0; test[d] = 0; skip[d] = 0; fname[d] = 0
-        trapCode[d] = 0; caseMode[d] = 0
-    }
-    function pop() { take(w); d--; w = saved[d] "$()" }
-    # The index of the character that closes what opens at i, counting nested pairs.
-    function closing(i, opener, closer,    depth, c) {
-        for (depth = 0; i <= n; i++) {
-            c = substr(s, i, 1)
-            if (c == "\\") { i++; continue }
-            if (c == q) { i = index(substr(s, i + 1), q) + i; continue }
-            if (c == opener) depth++
-            else if (c == closer && --depth == 0) return i
-        }
-        return n
-    }
-    { s = s $0 "\n" }
-    END {
-        n = length(s)
-        i = 1
-        if (substr(s, 1, 2) == "#!") {
-            line = substr(s, 3, index(s, "\n") - 3)
-            count = split(line, part, /[ \t]+/)
-            first = part[1] == "" ? 2 : 1
-            print "C\t" part[first]
-            if (part[first] ~ /\/env$/ && first < count) print "C\t" part[first + 1]
-            i = index(s, "\n") + 1
-        }
-        d = 0; kind_[0] = "code"; cmd[0] = 1
-        for (; i <= n; i++) {
-            c = substr(s, i, 1); next1 = substr(s, i + 1, 1)
-            if (kind_[d] == "dq") {
-                if (c == "\"") { d--; w = w c; continue }
-                if (c == "\\") { w = w c next1; i++; continue }
-                if (c == "$" && next1 == "(" && substr(s, i + 2, 1) != "(") { push("paren"); i++; continue }
-                if (c == "$" && next1 == "{") {
-                    j = closing(i + 1, "{", "}"); w = w substr(s, i, j - i + 1); i = j
-                    continue
-                }
-                if (c == "`") print "E\tit uses backquotes"
-                w = w c
-                continue
-            }
-            if (c == q && kind_[d] == "trap") { pop(); continue }
-            if (c == q) {
-                if (trapCode[d] && w == "") { trapCode[d] = 0; push("trap"); continue }
-                j = index(substr(s, i + 1), q) + i
-                part_ = substr(s, i + 1, j - i - 1); gsub(/\$/, "_", part_)
-                w = w part_; i = j
-                continue
-            }
-            if (c == "\"") { d++; kind_[d] = "dq"; w = w c; continue }
-            if (c == "\\") { if (next1 != "\n") w = w next1; i++; continue }
-            if (c == "#" && w == "") { j = index(substr(s, i), "\n"); i += j - 2; continue }
-            if (c == "`") { print "E\tit uses backquotes"; continue }
-            if (c == "$") {
-                if (next1 == "(" && substr(s, i + 2, 1) == "(") {
-                    i = closing(i + 1, "(", ")"); w = w "$(())"
-                    continue
-                }
-                if (next1 == "(") { push("paren"); i++; continue }
-                if (next1 == "{") { j = closing(i + 1, "{", "}"); w = w substr(s, i, j - i + 1); i = j; continue }
-                w = w c
-                continue
-            }
-            if (test[d] && c ~ /[<>&|()]/) { w = w c; continue }
-            if (c == "(") {
-                if (next1 == ")" && w ~ /^[A-Za-z_][A-Za-z0-9_:-]*$/) { print "F\t" w; w = ""; i++; continue }
-                if (next1 == "(" && w == "" && cmd[d]) { i = closing(i, "(", ")"); continue }
-                if (w ~ /=$/) { i = closing(i, "(", ")"); continue }
-                take(w); w = ""
-                push("paren")
-                continue
-            }
-            if (c == ")") {
-                if (kind_[d] == "paren") { pop(); continue }
-                take(w); w = ""
-                # The end of a pattern of `case`
-                if (caseMode[d] == 2) { caseMode[d] = 3; cmd[d] = 1 }
-                continue
-            }
-            if (c == "<" || c == ">") {
-                if (w ~ /^[0-9]+$/) w = ""
-                take(w); w = ""
-                if (c == "<" && next1 == "(") { push("paren"); i++; continue }
-                if (substr(s, i, 3) == "<<<") i += 2
-                else if (c == "<" && next1 == "<") { print "E\tit uses a here-document"; i++ }
-                else if (next1 ~ /[&>|]/) i++
-                redir[d] = 1
-                continue
-            }
-            if (c == ";" || c == "|" || c == "&" || c == "\n") {
-                if (next1 == c && c != "\n") i++
-                separate()
-                if (c == ";" && next1 == ";" && caseMode[d] == 3) caseMode[d] = 2
-                continue
-            }
-            if (c == " " || c == "\t") { take(w); w = ""; continue }
-            w = w c
-        }
-        take(w)
-    }' q="'" "$1"
-}
-
-# The package that installs a file, tried by each name the file has.
-owner_of() {
-    local path=$1 name candidates=() real
-    real=$(realpath -e -- "$path" 2>/dev/null || true)
-    for name in "$path" "$real"; do
-        [[ -n $name ]] || continue
-        candidates+=("$name")
-        case $name in
-        /usr/*) candidates+=("${name#/usr}") ;;
-        /*) candidates+=("/usr$name") ;;
-        esac
-    done
-    # "git: /usr/bin/git", or "a:amd64, b:amd64: /usr/lib/x", besides lines on diversions
-    local owners
-    owners=$(dpkg-query -S -- "${candidates[@]}" 2>/dev/null | grep -v '^diversion ' || true)
-    if [[ -n $owners ]]; then
-        sed -E 's/: [^:]*$//; s/:[a-z0-9]+(,|$)/\1/g; s/, /\n/g' <<<"$owners"
+# Reads shell code on standard input. Prints "C<TAB>command" for each command, "F<TAB>name" for each function it
+# defines, and "E<TAB>why" when the parser cannot read it.
+read_code() {
+    local tree kind value
+    if ! tree=$(shfmt -ln bash --tojson 2>&1); then
+        printf 'E\t%s\n' "${tree//$'\n'/ }"
         return
     fi
-    # A name that update-alternatives keeps belongs to whichever package provides it.
-    local link
-    link=$(readlink -- "$path" || true)
-    if [[ $link == /etc/alternatives/* ]]; then
-        update-alternatives --list "${link#/etc/alternatives/}" 2>/dev/null |
-            while read -r name; do owner_of "$name"; done
+    while IFS=$'\t' read -r kind value; do
+        if [[ $kind == T ]]; then
+            base64 -d <<<"$value" | read_code
+        else
+            printf '%s\t%s\n' "$kind" "$value"
+        fi
+    done < <(jq -r --arg input tree -f "$here/packages_commands.jq" <<<"$tree")
+}
+
+# The same for a script file, with the interpreter that its first line names.
+read_script() {
+    local line
+    IFS= read -r line <"$1" || true
+    if [[ $line =~ ^#![[:space:]]*([^[:space:]]+)[[:space:]]*([^[:space:]]*) ]]; then
+        printf 'C\t%s\n' "${BASH_REMATCH[1]}"
+        if [[ ${BASH_REMATCH[1]} == */env && -n ${BASH_REMATCH[2]} ]]; then printf 'C\t%s\n' "${BASH_REMATCH[2]}"; fi
     fi
+    read_code <"$1"
+}
+
+is_shell_script() {
+    local line
+    IFS= read -r line <"$1" 2>/dev/null || true
+    [[ $line =~ ^#!.*[/[:space:]](ba|da)?sh([[:space:]]|$) ]]
+}
+
+# The packages that install each file, by every name the file has: a link's target, and /bin beside /usr/bin.
+declare -A owners_of_path
+learn_owners() {
+    local path name other real line file owners candidates=()
+    local -A paths_named=()
+    for path; do
+        [[ ! -v owners_of_path[$path] ]] || continue
+        owners_of_path[$path]=""
+        real=$(realpath -e -- "$path" 2>/dev/null || true)
+        for name in "$path" "$real"; do
+            [[ -n $name ]] || continue
+            case $name in
+            /usr/*) other=${name#/usr} ;;
+            *) other=/usr$name ;;
+            esac
+            for file in "$name" "$other"; do
+                candidates+=("$file")
+                paths_named[$file]+=$path$'\n'
+            done
+        done
+    done
+    ((${#candidates[@]})) || return 0
+    # "git: /usr/bin/git", or "a:amd64, b:amd64: /usr/lib/x", besides lines on diversions
+    while IFS= read -r line; do
+        [[ ! $line =~ ^(local\ )?diversion\  ]] || continue
+        file=${line##*: }
+        owners=$(sed -E 's/:[a-z0-9]+(,|$)/\1/g; s/,//g' <<<"${line%: *}")
+        while IFS= read -r path; do
+            [[ -z $path ]] || owners_of_path[$path]+=" $owners"
+        done <<<"${paths_named[$file]:-}"
+    done < <(dpkg-query -S -- "${candidates[@]}" 2>/dev/null || true)
 }
 
 listed=$(grep -vE '^(#|$)' scripts/packages.txt || true)
-allowed() {
-    grep -qxF -- "$1" <<<"$listed" && return
-    local priority essential
-    read -r priority essential < <(dpkg-query -W -f='${Priority} ${Essential}\n' -- "$1" 2>/dev/null | head -n 1) ||
-        true
-    [[ $priority == required || $essential == yes ]]
+declare -A everywhere
+is_everywhere() {
+    if [[ ! -v everywhere[$1] ]]; then
+        local priority="" essential=""
+        read -r priority essential < <(dpkg-query -W -f='${Priority} ${Essential}\n' -- "$1" 2>/dev/null | head -n 1) ||
+            true
+        everywhere[$1]=0
+        if [[ $priority == required || $essential == yes ]]; then everywhere[$1]=1; fi
+    fi
+    ((everywhere[$1]))
 }
 
-# Why COMMAND may not be called, or nothing. Any file of that name on the PATH will do if a package allowed installs it.
-judge() {
-    local paths=("$1") path packages="" package
-    [[ $1 == /* ]] || mapfile -t paths < <(type -aP -- "$1")
-    for path in "${paths[@]}"; do
-        [[ -x $path ]] || continue
-        packages+=$(owner_of "$path")$'\n'
+# The packages given and every package that they depend on, one a line.
+depends_of() {
+    local -A seen=()
+    local queue=("$@") package
+    while ((${#queue[@]})); do
+        package=${queue[0]}
+        queue=("${queue[@]:1}")
+        [[ ! -v seen[$package] ]] || continue
+        seen[$package]=1
+        mapfile -t -O "${#queue[@]}" queue < <(dpkg-query -W -f='${Depends}, ${Pre-Depends}\n' -- "$package" \
+            2>/dev/null | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/:[a-z0-9]+//; s/[[:space:]]//g' | grep . || true)
     done
-    if ((${#paths[@]} == 0)) || [[ ! -x ${paths[0]} ]]; then
-        echo "which is not on this machine, so its package is unknown"
-        return
-    fi
-    packages=$(grep . <<<"$packages" | sort -u || true)
-    if [[ -z $packages ]]; then
-        echo "which is ${paths[*]}, a file of no package"
-        return
-    fi
-    for package in $packages; do allowed "$package" && return; done
-    echo "from ${packages//$'\n'/ }, which is neither in scripts/packages.txt nor in every Debian 12" \
-        "(Priority required or Essential)"
+    printf '%s\n' "${!seen[@]}"
 }
 
-builtins=$(compgen -b; compgen -k)
-declare -A verdicts  # by command: empty when it may be called, else why not
-scripts=()
-for file in scripts/* .ci/* $(find tests tools -type f 2>/dev/null | sort); do
-    head -n 1 -- "$file" | grep -qE '^#!.*[/ ](ba|da)?sh([ ]|$)' && scripts+=("$file")
-done
-((${#scripts[@]} >= 3)) || complain "found only ${#scripts[@]} shell scripts"
-checked=0
+declare -A builtin
+while IFS= read -r name; do builtin[$name]=1; done < <(
+    compgen -b
+    compgen -k
+)
 
-for file in "${scripts[@]}"; do
-    words=$(read_commands "$file")
-    functions=$(sed -n 's/^F\t//p' <<<"$words")
-    while IFS= read -r why; do complain "$file cannot be read: $why"; done < <(sed -n 's/^E\t//p' <<<"$words")
-    commands=$(sed -n 's/^C\t//p' <<<"$words" | sort -u)
-    [[ -n $commands ]] || complain "$file seems to run no command at all"
-    for command in $commands; do
-        grep -qxF -- "$command" <<<"$builtins$IFS$functions" && continue
-        # A path that is not absolute is a file of the project or of its build.
-        [[ $command == */* && $command != /* ]] && continue
+# What is to be judged, one "WHERE<TAB>COMMAND<TAB>CONTEXT" a line; CONTEXT names the package script it is in.
+pending=()
+declare -A functions_of context_packages context_allows read_already
+# Adds what SOURCE (the output of read_code) runs, as run by WHERE in CONTEXT.
+take() {
+    local where=$1 context=$2 source=$3 value commands
+    functions_of[$where]=$(sed -n 's/^F\t//p' <<<"$source")
+    while IFS= read -r value; do
+        [[ -z $value ]] || complain "$where cannot be read: $value"
+    done <<<"$(sed -n 's/^E\t//p' <<<"$source")"
+    commands=$(sed -n 's/^C\t//p' <<<"$source" | sort -u)
+    [[ -n $commands ]] || complain "$where seems to run no command at all"
+    while IFS= read -r value; do
+        [[ -z $value ]] || pending+=("$where"$'\t'"$value"$'\t'"$context")
+    done <<<"$commands"
+}
+
+# The project's scripts, wherever they are.
+scripts=()
+excluded=(--exclude-dir=.git --exclude-dir=build --exclude-dir='build-*' --exclude-dir="$(basename "$build_folder")")
+while IFS= read -r file; do
+    if is_shell_script "$file" || [[ $file == *.sh ]]; then scripts+=("${file#./}"); fi
+done < <({
+    grep -rlI "${excluded[@]}" -E '^#!' .
+    grep -rlI "${excluded[@]}" --include='*.sh' '' .
+} | sort -u)
+((${#scripts[@]} >= 3)) || complain "found only ${#scripts[@]} shell scripts"
+for file in "${scripts[@]}"; do take "$file" "" "$(read_script "$file")"; done
+
+# The tests' own command lines: a command such as xvfb-run runs the next one, and ctest names no script by itself.
+tests=$(ctest --test-dir "$build_folder" --show-only=json-v1 | jq -r --arg input tests -f "$here/packages_commands.jq")
+[[ -n $tests ]] || complain "CTest lists no test in $build_folder"
+while IFS=$'\t' read -r test kind value; do
+    [[ -z $test ]] || pending+=("the test $test"$'\t'"$value"$'\t')
+done <<<"$(sort -t$'\t' -k3,3 -u <<<"$tests")"
+
+# Files of the project and of its build, where the build may have been made from another copy of the same source.
+built_from=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build_folder/CMakeCache.txt" 2>/dev/null || true)
+is_project_file() {
+    [[ $1 == */* && $1 != /* ]] && return
+    local root
+    for root in "$source_folder" "$build_folder" ${built_from:+"$built_from"}; do
+        [[ $1 != "$root"/* ]] || return 0
+    done
+    return 1
+}
+
+checked=0
+declare -A verdict  # by command and context: empty when it may be run, else why not
+while ((${#pending[@]})); do
+    round=("${pending[@]}")
+    pending=()
+    # Each command's files, first, so that one call of dpkg-query finds the packages of them all.
+    declare -A paths_of=()
+    for item in "${round[@]}"; do
+        IFS=$'\t' read -r where command context <<<"$item"
+        [[ ! -v paths_of[$command] ]] || continue
+        if [[ $command == /* ]]; then
+            paths_of[$command]=$command
+        else
+            paths_of[$command]=$(type -aP -- "$command" || true)
+        fi
+    done
+    mapfile -t files < <(printf '%s\n' "${paths_of[@]}" | grep . || true)
+    learn_owners "${files[@]}"
+
+    for item in "${round[@]}"; do
+        IFS=$'\t' read -r where command context <<<"$item"
+        [[ ! -v builtin[$command] && $'\n'${functions_of[$where]:-}$'\n' != *$'\n'"$command"$'\n'* ]] || continue
+        is_project_file "$command" && continue
         checked=$((checked + 1))
-        [[ -v verdicts[$command] ]] || verdicts[$command]=$(judge "$command")
-        [[ -z ${verdicts[$command]} ]] || complain "$file runs $command, ${verdicts[$command]}"
+        # The same command in the same kind of place has the same answer.
+        if [[ -v verdict[$command$'\t'$context] ]]; then
+            [[ -z ${verdict[$command$'\t'$context]} ]] || complain "$where runs $command${verdict[$command$'\t'$context]}"
+            continue
+        fi
+        verdict[$command$'\t'$context]=""
+        mapfile -t paths <<<"${paths_of[$command]}"
+        if [[ -z ${paths[0]} || ! -x ${paths[0]} ]]; then
+            verdict[$command$'\t'$context]=", which is not on this machine, so its package is unknown"
+            complain "$where runs $command${verdict[$command$'\t'$context]}"
+            continue
+        fi
+        packages=$(for path in "${paths[@]}"; do tr ' ' '\n' <<<"${owners_of_path[$path]}"; done | grep . | sort -u ||
+            true)
+        if [[ -z $packages ]]; then
+            verdict[$command$'\t'$context]=", which is ${paths[*]}, a file of no package"
+            complain "$where runs $command${verdict[$command$'\t'$context]}"
+            continue
+        fi
+        allowed=0
+        also=""
+        [[ -z $context ]] || also=${context_allows[$context]}
+        for package in $packages; do
+            if grep -qxF -- "$package" <<<"$listed"$'\n'"$also" || is_everywhere "$package"; then
+                allowed=1
+            fi
+        done
+        if ((!allowed)); then
+            kind=package
+            [[ $packages != *$'\n'* ]] || kind=packages
+            why="which is neither in scripts/packages.txt nor in every Debian 12 (Priority required or Essential)"
+            if [[ -n $context ]]; then
+                why="which is neither in scripts/packages.txt, nor in every Debian 12, nor one that"
+                why+=" ${context_packages[$context]} depends on"
+            fi
+            verdict[$command$'\t'$context]=" ($kind ${packages//$'\n'/ }), $why"
+            complain "$where runs $command${verdict[$command$'\t'$context]}"
+        fi
+        # A package's own shell script: what it runs is needed too.
+        path=$(realpath -e -- "${paths[0]}")
+        if [[ ! -v read_already[$path] ]] && is_shell_script "$path"; then
+            read_already[$path]=1
+            context_packages[$path]=$(echo $packages)
+            context_allows[$path]=$(depends_of $packages)
+            take "$path" "$path" "$(read_script "$path")"
+        fi
     done
 done
 
 ((checked >= 10)) || complain "only $checked commands were checked"
-((found)) || echo "checked $checked commands in ${#scripts[@]} scripts"
+((found)) || echo "checked $checked commands in ${#scripts[@]} scripts, the tests and ${#read_already[@]} script(s) of packages"
 exit $found

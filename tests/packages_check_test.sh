@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The package check passes on the tree as it is, and fails, naming the package in each complaint, when any one of those
+# that the scripts and the tests need is taken off scripts/packages.txt.
+# usage: packages_check_test.sh SOURCE-FOLDER BUILD-FOLDER
+set -euo pipefail
+source_folder=$(realpath -e "$1")
+build_folder=$(realpath -e "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+needed=(git cmake ninja-build clang-format sox x11-apps xdotool xvfb xauth)
+found=0
+fail() {
+    echo "$1" >&2
+    found=1
+}
+
+# Runs the check on a copy of the source, less its history and builds, with PACKAGE taken off the list.
+check_without() {
+    local folder=$work/copy-$1
+    mkdir "$folder"
+    tar -C "$source_folder" --exclude=./.git --exclude=./build --exclude='./build-*' \
+        --exclude="./${build_folder#"$source_folder"/}" -cf - . | tar -C "$folder" -xf -
+    if [[ $1 != none ]]; then
+        grep -qx -- "$1" "$folder/scripts/packages.txt" || echo "$1 is not on the list to begin with" >"$work/$1.out"
+        sed -i "/^$1\$/d" "$folder/scripts/packages.txt"
+    fi
+    "$folder/tests/packages_test.sh" "$folder" "$build_folder" >>"$work/$1.out" 2>&1 && echo 0 >"$work/$1.rc" ||
+        echo $? >"$work/$1.rc"
+}
+
+# Scripts that run sox from each kind of place, and one that only names it, in a copy without sox on the list.
+forms() {
+    local folder=$work/copy-forms name code
+    mkdir "$folder"
+    tar -C "$work/copy-none" --exclude=./forms -cf - . | tar -C "$folder" -xf -
+    sed -i '/^sox$/d' "$folder/scripts/packages.txt"
+    mkdir "$folder/forms"
+    while IFS=$'\t' read -r name code; do
+        printf '#!/bin/bash\n%b\n' "$code" >"$folder/forms/$name"
+    done <<'TABLE'
+substitution	x=$(sox a b)
+backquotes	x=`sox a b`
+process	cat <(sox a b) >(sox c d)
+subshell	(cd / && sox a b)
+pipeline	echo | sox a b | cat
+if	if ! sox a b; then :; fi
+while	until [[ -e x ]] && sox a b; do break; done
+case	case $1 in a) sox a b ;; esac
+function	play() { local x; x=$(sox a b); }\nplay
+trap	trap 'rm -f x; sox a b' EXIT
+here-document	cat <<END\n$(sox a b)\nEND
+prefixes	A=1 exec -a x env -u B C=2 nice -n 3 sox a b
+xargs	find . -print0 | xargs -0 -n 1 -P "$(nproc)" sox
+timeout	timeout -k 1 5 sox a b
+sudo	sudo -u nobody sox a b
+command	command sox a b
+list	runner=()\n"${runner[@]}" sox a b
+string	bash -c 'sox a b'
+not-commands	echo sox 'sox a b' "$(echo sox)"\ncommand -v sox\nx=sox\nsoxes() { :; }\nsoxes
+TABLE
+    "$folder/tests/packages_test.sh" "$folder" "$build_folder" >"$work/forms.out" 2>&1 || true
+}
+
+for package in none "${needed[@]}"; do check_without "$package" & done
+wait
+forms
+
+[[ $(<"$work/none.rc") == 0 ]] || fail "the check fails with the whole list: $(<"$work/none.out")"
+for package in "${needed[@]}"; do
+    if [[ $(<"$work/$package.rc") == 0 ]]; then
+        fail "with $package off the list, the check passes"
+    elif grep -vqE "\(packages?( [^ )]+)* $package( [^ )]+)*\)" "$work/$package.out"; then
+        fail "with $package off the list, the check fails but not only for want of it:"$'\n'"$(<"$work/$package.out")"
+    fi
+done
+for form in $(ls "$work/copy-forms/forms"); do
+    said=$(grep -c "^forms/$form runs sox (package sox)" "$work/forms.out" || true)
+    [[ $said == "$([[ $form == not-commands ]] && echo 0 || echo 1)" ]] ||
+        fail "forms/$form: $(<"$work/copy-forms/forms/$form")"$'\n'"the check said: $(grep "^forms/$form " "$work/forms.out")"
+done
+((found)) || echo "the check passes with the whole list and fails without each of ${needed[*]}"
+exit $found
