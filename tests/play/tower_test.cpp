@@ -227,8 +227,6 @@ TEST_P(Towers, AfterACountedFallTheNextStartIsWhereThePlayerLeftUnlessTheWayBack
 }
 
 TEST_P(Towers, ReportEachDeathAndEachCountedFallOnce) {
-    EnterAt(GetParam(), 2);
-    SendBotsAway();
     const std::string failed = Format("analytics fail_game_{}_cp_2\n", GetParam());
     const std::string inLevel = Format("analytics fail_game_{}_lv_0_cp_2\n", GetParam());
     const auto reports = [&] {
@@ -239,12 +237,22 @@ TEST_P(Towers, ReportEachDeathAndEachCountedFallOnce) {
         }
         return count;
     };
+    EnterAt(GetParam(), 2);
+    SendBotsAway();
     Play("log");
     Tower().m_player->KillCharacter();
-    Play("wait 2");
-    EXPECT_EQ(State(), GameRunState::LOSE);
+    Play("wait 0.5\n restart");
+    EXPECT_EQ(reports(), 2) << "a death that is left at once";
+
+    EnterAt(GetParam(), 2);
+    SendBotsAway();
+    Play("log");
+    Tower().m_player->KillCharacter();
+    Play("wait 0.1");
     EXPECT_EQ(reports(), 2) << "a death";
-    // The popup is open still.
+    Play("wait 1.9");
+    EXPECT_EQ(State(), GameRunState::LOSE);
+    EXPECT_EQ(reports(), 0) << "the popup that the death opens";
     Tower().m_player->KillCharacter();
     Play("wait 2");
     EXPECT_EQ(reports(), 2) << "a death while the popup is open";

@@ -58,18 +58,21 @@ void Tower_AIManager::TeleportPlayerToCheckpoint(int index) {
 }
 
 // A death costs the way back as a fall does: the player comes back at the bottom, which is also where whoever leaves
-// now comes back next time, unless the way back is bought.
-void Tower_AIManager::OnPlayerDied(BaseRespawn&) {
-    SetFallen(true);
-    SaveSpot(m_checkpointList.front()->Position());
-    m_player->RespawnCharacter();
+// now comes back next time, unless the way back is bought. It is reported at once, as the player may leave before
+// the popup opens.
+void Tower_AIManager::OnPlayerDied(BaseRespawn& player) {
+    SendToBottom();
+    HC_AIManager::OnPlayerDied(player);
 }
 
-// The popup reports the loss as it opens. One that is open already has reported what opened it, not this death.
 void Tower_AIManager::PlayerRespawn() {
     TeleportPlayerToCheckpoint(0);
-    if (m_hcUI->State() == GameRunState::LOSE) TrackingEvent::LogFailMiniGame(m_mapId, 0, m_currentCheckpointIndx);
-    ShowPopup();
+    m_hcUI->Get<Tower_UIManager>().ShowReportedLoss();
+}
+
+void Tower_AIManager::SendToBottom() {
+    SetFallen(true);
+    SaveSpot(m_checkpointList.front()->Position());
 }
 
 // Only being back at the progress kept settles a fall or a death. The bottom, or a checkpoint that does not count,
@@ -106,6 +109,16 @@ void Tower_UIManager::OnStart() {
 
 void Tower_UIManager::SetGameEndState(GameRunState state, int level, int cp) {
     HC_UIManager::SetGameEndState(state, level, cp);
+    RestartCountDown();
+}
+
+// A popup that is open already stays open, and counts down again.
+void Tower_UIManager::ShowReportedLoss() {
+    ShowEndState(GameRunState::LOSE);
+    RestartCountDown();
+}
+
+void Tower_UIManager::RestartCountDown() {
     m_timerCoroutine.Stop();
     m_timerTween.Kill();
     if (State() != GameRunState::LOSE) return;

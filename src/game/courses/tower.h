@@ -40,6 +40,8 @@ protected:
 private:
     void ResetHeight();
     void SaveLastGround();
+    /// A death has cost the way back: whoever leaves now comes back at the bottom.
+    void SendToBottom();
 
     float m_lastY = -1;  ///< at the last landing or teleport
 };
@@ -57,6 +59,8 @@ public:
     /// The player stays where it is.
     void ClosePopup();
     void SetGameEndState(GameRunState state, int level, int cp) override;
+    /// Opens the popup for a loss that has been reported already.
+    void ShowReportedLoss();
 
     void OnStart() override;
 
@@ -65,6 +69,8 @@ protected:
     virtual void GrantReturn();
 
 private:
+    /// Counts the popup down afresh while it is open.
+    void RestartCountDown();
     Routine CountDown();
 
     Task m_timerCoroutine;
