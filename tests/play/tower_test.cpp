@@ -90,6 +90,13 @@ struct Towers : TowerTest, testing::WithParamInterface<int> {
     std::string Fell() {
         return Play(Format("get {}tower_fell", GetParam() == kClimb ? "" : Format("user_map_{}_", GetParam())));
     }
+    Vec3 SavedSpot() const {
+        const std::string prefix = GetParam() == kClimb ? "user_" : Format("user_map_{}_", GetParam());
+        Vec3 spot;
+        for (const int axis : {0, 1, 2})
+            spot[axis] = m_game.saved.GetFloat(Format("{}last_tower_{}", prefix, "xyz"[axis]));
+        return spot;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Both, Towers, testing::Values(kKelvaro, kClimb));
@@ -224,6 +231,28 @@ TEST_P(Towers, AfterACountedFallTheNextStartIsWhereThePlayerLeftUnlessTheWayBack
         Enter(GetParam());
         EXPECT_LT(Distance(m_game.Player()->Position(), left), 1);
     }
+}
+
+TEST_P(Towers, AQuitAtAnyMomentOfTheWayBackFromADeathLeadsToTheBottom) {
+    std::vector<int> quit, killed;  // the frames after the death at which leaving would give the way back
+    for (int frame = 0; frame <= 2 * 60; ++frame) {
+        EnterAt(GetParam(), 4);
+        SendBotsAway();
+        const Vec3 bottom = Tower().m_checkpointList.front()->Position();
+        const auto costsTheWayBack = [&] { return Fell() == "1\n" && Distance(SavedSpot(), bottom) < 1; };
+        Tower().m_player->KillCharacter();
+        for (int step = 0; step < frame; ++step) m_game.Frame();
+        const StoredValues atKill = m_game.saved.All();
+        m_game.Quit();
+        if (!costsTheWayBack()) quit.push_back(frame);
+        for (const auto& [key, value] : atKill) m_game.saved.Set(key, value);
+        if (!costsTheWayBack()) killed.push_back(frame);
+    }
+    EXPECT_THAT(quit, testing::IsEmpty());
+    EXPECT_THAT(killed, testing::IsEmpty());
+    Enter(GetParam());
+    EXPECT_EQ(Tower().CurrentIndex(), 4);
+    EXPECT_NEAR(Height(), HeightOf(0), 1);
 }
 
 TEST_P(Towers, ReportEachDeathAndEachCountedFallOnce) {

@@ -55,6 +55,9 @@ void Tower_AIManager::ShowPopup() { m_hcUI->SetGameEndState(GameRunState::LOSE, 
 void Tower_AIManager::TeleportPlayerToCheckpoint(int index) {
     HC_AIManager::TeleportPlayerToCheckpoint(index);
     m_lastY = m_player->Position().y;
+    // The ground it stood on is behind it now, even if it has not yet landed here: after a death, the ground of the
+    // death would hand a player who quits before landing the way back for nothing.
+    m_player->m_lastGroundPosition.reset();
 }
 
 // A death costs the way back as a fall does: the player comes back at the bottom, which is also where whoever leaves
