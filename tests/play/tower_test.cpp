@@ -44,6 +44,12 @@ struct TowerTest : PlayTest {
                    gameId, checkpoint));
         Enter(gameId);
     }
+    /// What a kill leaves: the store as the last frame ended, without what quitting writes.
+    void Crash() {
+        const StoredValues atCrash = m_game.saved.All();
+        m_game.Quit();
+        for (const auto& [key, value] : atCrash) m_game.saved.Set(key, value);
+    }
     /// Leaves the bots out of a test about something else.
     static void SendBotsAway() {
         Tower().StopRoutines();
@@ -190,7 +196,7 @@ TEST_P(Towers, AfterADeathTheNextStartIsAtTheBottomUnlessTheWayBackWasBought) {
         // The climb's bottom checkpoint counts like any other, unless a fall has left it far below, and takes the
         // progress back there.
         const bool restarts = GetParam() == kClimb && touched == 0 && !fellFirst;
-        EXPECT_EQ(Fell(), restarts || (atCheckpoint && touched >= 0) ? "0\n" : "1\n");
+        EXPECT_EQ(Fell(), restarts || atCheckpoint ? "0\n" : "1\n");
         Play("device ads reward\n restart");
         Enter(GetParam());
         EXPECT_EQ(Tower().CurrentIndex(), restarts ? 0 : 4);
@@ -231,6 +237,64 @@ TEST_P(Towers, AfterACountedFallTheNextStartIsWhereThePlayerLeftUnlessTheWayBack
         Enter(GetParam());
         EXPECT_LT(Distance(m_game.Player()->Position(), left), 1);
     }
+}
+
+TEST_P(Towers, AWayBackIsSavedInTheFrameThatTheAdPaysForIt) {
+    const struct {
+        bool dies;         // rather than falls
+        const char* then;  // with the popup open; the popup then closes, one way or another
+        bool bought;
+    } cases[] = {
+        {false, "device ads reward\n tap Return", true},
+        {true, "device ads reward\n tap Return", true},
+        {false, "tap Close", false},
+        {true, "tap Close", false},
+        {false, "device ads close\n tap Return", false},
+        {true, "device ads close\n tap Return", false},
+        {false, "device ads fail\n tap Return", false},
+        {true, "device ads fail\n tap Return", false},
+        {false, "", false},  // it counts down
+        {true, "", false},
+    };
+    for (const auto& [dies, then, bought] : cases) {
+        SCOPED_TRACE(Format("after a {}: {}", dies ? "death" : "fall", then));
+        EnterAt(GetParam(), 2);
+        SendBotsAway();
+        if (dies) {
+            Tower().m_player->KillCharacter();
+            ASSERT_TRUE(m_game.WaitUntil(2, [] { return State() == GameRunState::LOSE; }));
+            Play("wait 0.5");
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Fall());
+        }
+        const Vec3 left = m_game.Player()->Position();
+        Play(then);
+        ASSERT_TRUE(m_game.WaitUntil(11, [] { return State() == GameRunState::RUNNING; }));
+        Crash();
+        EXPECT_EQ(Fell(), bought ? "0\n" : "1\n");
+        Enter(GetParam());
+        EXPECT_EQ(Tower().CurrentIndex(), 2);
+        if (bought) {
+            EXPECT_NEAR(Height(), HeightOf(2), 1);
+        } else {
+            EXPECT_LT(Distance(m_game.Player()->Position(), left), 1);
+        }
+    }
+
+    // Bought from the popup of a fall while the player lay dead: it comes back at the bottom all the same.
+    EnterAt(GetParam(), 2);
+    SendBotsAway();
+    ASSERT_NO_FATAL_FAILURE(Fall());
+    Tower().m_player->KillCharacter();
+    Play("device ads reward\n tap Return");
+    const PlayerRespawn& player = *Tower().m_player;
+    ASSERT_TRUE(m_game.WaitUntil(10, [&] { return !player.isDead && !player.m_isRespawning; }));
+    Play("wait 0.5");
+    EXPECT_NEAR(Height(), HeightOf(0), 1);
+    Crash();
+    EXPECT_EQ(Fell(), "1\n");
+    Enter(GetParam());
+    EXPECT_NEAR(Height(), HeightOf(0), 1);
 }
 
 TEST_P(Towers, AQuitAtAnyMomentOfTheWayBackFromADeathLeadsToTheBottom) {

@@ -58,6 +58,13 @@ void Tower_AIManager::TeleportPlayerToCheckpoint(int index) {
     // The ground it stood on is behind it now, even if it has not yet landed here: after a death, the ground of the
     // death would hand a player who quits before landing the way back for nothing.
     m_player->m_lastGroundPosition.reset();
+    // Put back where the progress is, by the way back or a skip: a kill before it lands must not take that away.
+    if (index == m_currentCheckpointIndx) Settle();
+}
+
+void Tower_AIManager::Settle() {
+    SetFallen(false);
+    SaveSpot(m_checkpointList[m_currentCheckpointIndx]->Position());
 }
 
 // A death costs the way back as a fall does: the player comes back at the bottom, which is also where whoever leaves
@@ -68,8 +75,10 @@ void Tower_AIManager::OnPlayerDied(BaseRespawn& player) {
     HC_AIManager::OnPlayerDied(player);
 }
 
+// A way back bought from a popup still open while the player was dead is undone by its coming back here.
 void Tower_AIManager::PlayerRespawn() {
     TeleportPlayerToCheckpoint(0);
+    if (m_currentCheckpointIndx > 0) SendToBottom();
     m_hcUI->Get<Tower_UIManager>().ShowReportedLoss();
 }
 

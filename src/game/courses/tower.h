@@ -15,6 +15,7 @@ public:
 
     void ShowPopup();
     void ReturnPlayerToLastestCP() { TeleportPlayerToCheckpoint(m_currentCheckpointIndx); }
+    /// Onto the current checkpoint, this also settles a fall or a death.
     void TeleportPlayerToCheckpoint(int index) override;
 
     void OnDeactivated() override { SaveLastGround(); }
@@ -40,6 +41,8 @@ protected:
 private:
     void ResetHeight();
     void SaveLastGround();
+    /// The player is back at the progress kept, and whoever leaves now comes back there.
+    void Settle();
     /// A death has cost the way back: whoever leaves now comes back at the bottom.
     void SendToBottom();
 
