@@ -281,7 +281,8 @@ TEST_P(Towers, AWayBackIsSavedInTheFrameThatTheAdPaysForIt) {
         }
     }
 
-    // Bought from the popup of a fall while the player lay dead: it comes back at the bottom all the same.
+    // Bought from the popup of a fall while the player lay dead: it comes back on the checkpoint, and the next death
+    // costs the way back again.
     EnterAt(GetParam(), 2);
     SendBotsAway();
     ASSERT_NO_FATAL_FAILURE(Fall());
@@ -290,10 +291,15 @@ TEST_P(Towers, AWayBackIsSavedInTheFrameThatTheAdPaysForIt) {
     const PlayerRespawn& player = *Tower().m_player;
     ASSERT_TRUE(m_game.WaitUntil(10, [&] { return !player.isDead && !player.m_isRespawning; }));
     Play("wait 0.5");
-    EXPECT_NEAR(Height(), HeightOf(0), 1);
+    EXPECT_NEAR(Height(), HeightOf(2), 1);
+    EXPECT_EQ(State(), GameRunState::RUNNING);
     Crash();
-    EXPECT_EQ(Fell(), "1\n");
+    EXPECT_EQ(Fell(), "0\n");
     Enter(GetParam());
+    EXPECT_NEAR(Height(), HeightOf(2), 1);
+    SendBotsAway();
+    Tower().m_player->KillCharacter();
+    ASSERT_TRUE(m_game.WaitUntil(2, [] { return State() == GameRunState::LOSE; }));
     EXPECT_NEAR(Height(), HeightOf(0), 1);
 }
 

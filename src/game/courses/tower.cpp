@@ -59,7 +59,10 @@ void Tower_AIManager::TeleportPlayerToCheckpoint(int index) {
     // death would hand a player who quits before landing the way back for nothing.
     m_player->m_lastGroundPosition.reset();
     // Put back where the progress is, by the way back or a skip: a kill before it lands must not take that away.
-    if (index == m_currentCheckpointIndx) Settle();
+    if (index != m_currentCheckpointIndx) return;
+    Settle();
+    // Bought while it lies dead, the way back is where it comes back to.
+    if (m_player->isDead) m_wayBackBought = true;
 }
 
 void Tower_AIManager::Settle() {
@@ -71,12 +74,15 @@ void Tower_AIManager::Settle() {
 // now comes back next time, unless the way back is bought. It is reported at once, as the player may leave before
 // the popup opens.
 void Tower_AIManager::OnPlayerDied(BaseRespawn& player) {
+    m_wayBackBought = false;
     SendToBottom();
     HC_AIManager::OnPlayerDied(player);
 }
 
-// A way back bought from a popup still open while the player was dead is undone by its coming back here.
+// Back at the bottom, with the popup that offers the way back, unless the player bought it while it lay dead: from the
+// popup of an earlier fall, still open, or by a skip.
 void Tower_AIManager::PlayerRespawn() {
+    if (std::exchange(m_wayBackBought, false)) return TeleportPlayerToCheckpoint(m_currentCheckpointIndx);
     TeleportPlayerToCheckpoint(0);
     if (m_currentCheckpointIndx > 0) SendToBottom();
     m_hcUI->Get<Tower_UIManager>().ShowReportedLoss();

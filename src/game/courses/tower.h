@@ -46,7 +46,8 @@ private:
     /// A death has cost the way back: whoever leaves now comes back at the bottom.
     void SendToBottom();
 
-    float m_lastY = -1;  ///< at the last landing or teleport
+    float m_lastY = -1;            ///< at the last landing or teleport
+    bool m_wayBackBought = false;  ///< since the last death
 };
 
 /// A tower's screen. Its lose menu is the fall popup, which closes by itself after ten seconds.
