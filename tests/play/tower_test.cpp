@@ -44,6 +44,12 @@ struct TowerTest : PlayTest {
                    gameId, checkpoint));
         Enter(gameId);
     }
+    /// What a kill leaves: the store as the last frame ended, without what quitting writes.
+    void Crash() {
+        const StoredValues atCrash = m_game.saved.All();
+        m_game.Quit();
+        for (const auto& [key, value] : atCrash) m_game.saved.Set(key, value);
+    }
     /// Leaves the bots out of a test about something else.
     static void SendBotsAway() {
         Tower().StopRoutines();
@@ -89,6 +95,13 @@ struct TowerTest : PlayTest {
 struct Towers : TowerTest, testing::WithParamInterface<int> {
     std::string Fell() {
         return Play(Format("get {}tower_fell", GetParam() == kClimb ? "" : Format("user_map_{}_", GetParam())));
+    }
+    Vec3 SavedSpot() const {
+        const std::string prefix = GetParam() == kClimb ? "user_" : Format("user_map_{}_", GetParam());
+        Vec3 spot;
+        for (const int axis : {0, 1, 2})
+            spot[axis] = m_game.saved.GetFloat(Format("{}last_tower_{}", prefix, "xyz"[axis]));
+        return spot;
     }
 };
 
@@ -183,7 +196,7 @@ TEST_P(Towers, AfterADeathTheNextStartIsAtTheBottomUnlessTheWayBackWasBought) {
         // The climb's bottom checkpoint counts like any other, unless a fall has left it far below, and takes the
         // progress back there.
         const bool restarts = GetParam() == kClimb && touched == 0 && !fellFirst;
-        EXPECT_EQ(Fell(), restarts || (atCheckpoint && touched >= 0) ? "0\n" : "1\n");
+        EXPECT_EQ(Fell(), restarts || atCheckpoint ? "0\n" : "1\n");
         Play("device ads reward\n restart");
         Enter(GetParam());
         EXPECT_EQ(Tower().CurrentIndex(), restarts ? 0 : 4);
@@ -226,9 +239,93 @@ TEST_P(Towers, AfterACountedFallTheNextStartIsWhereThePlayerLeftUnlessTheWayBack
     }
 }
 
-TEST_P(Towers, ReportEachDeathAndEachCountedFallOnce) {
+TEST_P(Towers, AWayBackIsSavedInTheFrameThatTheAdPaysForIt) {
+    const struct {
+        bool dies;         // rather than falls
+        const char* then;  // with the popup open; the popup then closes, one way or another
+        bool bought;
+    } cases[] = {
+        {false, "device ads reward\n tap Return", true},
+        {true, "device ads reward\n tap Return", true},
+        {false, "tap Close", false},
+        {true, "tap Close", false},
+        {false, "device ads close\n tap Return", false},
+        {true, "device ads close\n tap Return", false},
+        {false, "device ads fail\n tap Return", false},
+        {true, "device ads fail\n tap Return", false},
+        {false, "", false},  // it counts down
+        {true, "", false},
+    };
+    for (const auto& [dies, then, bought] : cases) {
+        SCOPED_TRACE(Format("after a {}: {}", dies ? "death" : "fall", then));
+        EnterAt(GetParam(), 2);
+        SendBotsAway();
+        if (dies) {
+            Tower().m_player->KillCharacter();
+            ASSERT_TRUE(m_game.WaitUntil(2, [] { return State() == GameRunState::LOSE; }));
+            Play("wait 0.5");
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Fall());
+        }
+        const Vec3 left = m_game.Player()->Position();
+        Play(then);
+        ASSERT_TRUE(m_game.WaitUntil(11, [] { return State() == GameRunState::RUNNING; }));
+        Crash();
+        EXPECT_EQ(Fell(), bought ? "0\n" : "1\n");
+        Enter(GetParam());
+        EXPECT_EQ(Tower().CurrentIndex(), 2);
+        if (bought) {
+            EXPECT_NEAR(Height(), HeightOf(2), 1);
+        } else {
+            EXPECT_LT(Distance(m_game.Player()->Position(), left), 1);
+        }
+    }
+
+    // Bought from the popup of a fall while the player lay dead: it comes back on the checkpoint, and the next death
+    // costs the way back again.
     EnterAt(GetParam(), 2);
     SendBotsAway();
+    ASSERT_NO_FATAL_FAILURE(Fall());
+    Tower().m_player->KillCharacter();
+    Play("device ads reward\n tap Return");
+    const PlayerRespawn& player = *Tower().m_player;
+    ASSERT_TRUE(m_game.WaitUntil(10, [&] { return !player.isDead && !player.m_isRespawning; }));
+    Play("wait 0.5");
+    EXPECT_NEAR(Height(), HeightOf(2), 1);
+    EXPECT_EQ(State(), GameRunState::RUNNING);
+    Crash();
+    EXPECT_EQ(Fell(), "0\n");
+    Enter(GetParam());
+    EXPECT_NEAR(Height(), HeightOf(2), 1);
+    SendBotsAway();
+    Tower().m_player->KillCharacter();
+    ASSERT_TRUE(m_game.WaitUntil(2, [] { return State() == GameRunState::LOSE; }));
+    EXPECT_NEAR(Height(), HeightOf(0), 1);
+}
+
+TEST_P(Towers, AQuitAtAnyMomentOfTheWayBackFromADeathLeadsToTheBottom) {
+    std::vector<int> quit, killed;  // the frames after the death at which leaving would give the way back
+    for (int frame = 0; frame <= 2 * 60; ++frame) {
+        EnterAt(GetParam(), 4);
+        SendBotsAway();
+        const Vec3 bottom = Tower().m_checkpointList.front()->Position();
+        const auto costsTheWayBack = [&] { return Fell() == "1\n" && Distance(SavedSpot(), bottom) < 1; };
+        Tower().m_player->KillCharacter();
+        for (int step = 0; step < frame; ++step) m_game.Frame();
+        const StoredValues atKill = m_game.saved.All();
+        m_game.Quit();
+        if (!costsTheWayBack()) quit.push_back(frame);
+        for (const auto& [key, value] : atKill) m_game.saved.Set(key, value);
+        if (!costsTheWayBack()) killed.push_back(frame);
+    }
+    EXPECT_THAT(quit, testing::IsEmpty());
+    EXPECT_THAT(killed, testing::IsEmpty());
+    Enter(GetParam());
+    EXPECT_EQ(Tower().CurrentIndex(), 4);
+    EXPECT_NEAR(Height(), HeightOf(0), 1);
+}
+
+TEST_P(Towers, ReportEachDeathAndEachCountedFallOnce) {
     const std::string failed = Format("analytics fail_game_{}_cp_2\n", GetParam());
     const std::string inLevel = Format("analytics fail_game_{}_lv_0_cp_2\n", GetParam());
     const auto reports = [&] {
@@ -239,12 +336,22 @@ TEST_P(Towers, ReportEachDeathAndEachCountedFallOnce) {
         }
         return count;
     };
+    EnterAt(GetParam(), 2);
+    SendBotsAway();
     Play("log");
     Tower().m_player->KillCharacter();
-    Play("wait 2");
-    EXPECT_EQ(State(), GameRunState::LOSE);
+    Play("wait 0.5\n restart");
+    EXPECT_EQ(reports(), 2) << "a death that is left at once";
+
+    EnterAt(GetParam(), 2);
+    SendBotsAway();
+    Play("log");
+    Tower().m_player->KillCharacter();
+    Play("wait 0.1");
     EXPECT_EQ(reports(), 2) << "a death";
-    // The popup is open still.
+    Play("wait 1.9");
+    EXPECT_EQ(State(), GameRunState::LOSE);
+    EXPECT_EQ(reports(), 0) << "the popup that the death opens";
     Tower().m_player->KillCharacter();
     Play("wait 2");
     EXPECT_EQ(reports(), 2) << "a death while the popup is open";

@@ -20,24 +20,32 @@ void BaseUIManager::OnCreate() {
 }
 
 void GenericUIManager::SetGameEndState(GameRunState state, int level, int cp) {
+    if (!ShowEndState(state)) return;
+    if (state == GameRunState::WIN) {
+        TrackingEvent::LogCompleteMiniGame(GameManager::MiniGameIndex(), level);
+    } else {
+        TrackingEvent::LogFailMiniGame(GameManager::MiniGameIndex(), level, cp);
+    }
+}
+
+bool GenericUIManager::ShowEndState(GameRunState state) {
     const bool running = state == GameRunState::RUNNING;
-    if (!running && m_gameState != GameRunState::RUNNING) return;
+    if (!running && m_gameState != GameRunState::RUNNING) return false;
     m_gameState = state;
     uiGamePlay->SetActive(running);
     uiDeep->SetActive(running);
     uiEnd->SetActive(!running);
-    if (running) return;
+    if (running) return false;
 
     const bool won = state == GameRunState::WIN;
     m_loseMenu->SetActive(!won);
     m_winMenu->SetActive(won);
     if (won) {
         AudioManager::Instance->WinSound();
-        TrackingEvent::LogCompleteMiniGame(GameManager::MiniGameIndex(), level);
     } else {
         AudioManager::Instance->LoseSound();
-        TrackingEvent::LogFailMiniGame(GameManager::MiniGameIndex(), level, cp);
     }
+    return true;
 }
 
 }  // namespace kv

@@ -44,6 +44,11 @@ public:
     virtual void SetGameEndState(GameRunState state, int level, int cp);
     GameRunState State() const { return m_gameState; }
 
+protected:
+    /// `SetGameEndState` without its report, for a loss that has been reported already. False when the state is
+    /// refused, or running.
+    bool ShowEndState(GameRunState state);
+
 private:
     GameRunState m_gameState = GameRunState::RUNNING;
 };

@@ -55,21 +55,42 @@ void Tower_AIManager::ShowPopup() { m_hcUI->SetGameEndState(GameRunState::LOSE, 
 void Tower_AIManager::TeleportPlayerToCheckpoint(int index) {
     HC_AIManager::TeleportPlayerToCheckpoint(index);
     m_lastY = m_player->Position().y;
+    // The ground it stood on is behind it now, even if it has not yet landed here: after a death, the ground of the
+    // death would hand a player who quits before landing the way back for nothing.
+    m_player->m_lastGroundPosition.reset();
+    // Put back where the progress is, by the way back or a skip: a kill before it lands must not take that away.
+    if (index != m_currentCheckpointIndx) return;
+    Settle();
+    // Bought while it lies dead, the way back is where it comes back to.
+    if (m_player->isDead) m_wayBackBought = true;
+}
+
+void Tower_AIManager::Settle() {
+    SetFallen(false);
+    SaveSpot(m_checkpointList[m_currentCheckpointIndx]->Position());
 }
 
 // A death costs the way back as a fall does: the player comes back at the bottom, which is also where whoever leaves
-// now comes back next time, unless the way back is bought.
-void Tower_AIManager::OnPlayerDied(BaseRespawn&) {
-    SetFallen(true);
-    SaveSpot(m_checkpointList.front()->Position());
-    m_player->RespawnCharacter();
+// now comes back next time, unless the way back is bought. It is reported at once, as the player may leave before
+// the popup opens.
+void Tower_AIManager::OnPlayerDied(BaseRespawn& player) {
+    m_wayBackBought = false;
+    SendToBottom();
+    HC_AIManager::OnPlayerDied(player);
 }
 
-// The popup reports the loss as it opens. One that is open already has reported what opened it, not this death.
+// Back at the bottom, with the popup that offers the way back, unless the player bought it while it lay dead: from the
+// popup of an earlier fall, still open, or by a skip.
 void Tower_AIManager::PlayerRespawn() {
+    if (std::exchange(m_wayBackBought, false)) return TeleportPlayerToCheckpoint(m_currentCheckpointIndx);
     TeleportPlayerToCheckpoint(0);
-    if (m_hcUI->State() == GameRunState::LOSE) TrackingEvent::LogFailMiniGame(m_mapId, 0, m_currentCheckpointIndx);
-    ShowPopup();
+    if (m_currentCheckpointIndx > 0) SendToBottom();
+    m_hcUI->Get<Tower_UIManager>().ShowReportedLoss();
+}
+
+void Tower_AIManager::SendToBottom() {
+    SetFallen(true);
+    SaveSpot(m_checkpointList.front()->Position());
 }
 
 // Only being back at the progress kept settles a fall or a death. The bottom, or a checkpoint that does not count,
@@ -106,6 +127,16 @@ void Tower_UIManager::OnStart() {
 
 void Tower_UIManager::SetGameEndState(GameRunState state, int level, int cp) {
     HC_UIManager::SetGameEndState(state, level, cp);
+    RestartCountDown();
+}
+
+// A popup that is open already stays open, and counts down again.
+void Tower_UIManager::ShowReportedLoss() {
+    ShowEndState(GameRunState::LOSE);
+    RestartCountDown();
+}
+
+void Tower_UIManager::RestartCountDown() {
     m_timerCoroutine.Stop();
     m_timerTween.Kill();
     if (State() != GameRunState::LOSE) return;

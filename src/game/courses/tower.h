@@ -15,6 +15,7 @@ public:
 
     void ShowPopup();
     void ReturnPlayerToLastestCP() { TeleportPlayerToCheckpoint(m_currentCheckpointIndx); }
+    /// Onto the current checkpoint, this also settles a fall or a death.
     void TeleportPlayerToCheckpoint(int index) override;
 
     void OnDeactivated() override { SaveLastGround(); }
@@ -40,8 +41,13 @@ protected:
 private:
     void ResetHeight();
     void SaveLastGround();
+    /// The player is back at the progress kept, and whoever leaves now comes back there.
+    void Settle();
+    /// A death has cost the way back: whoever leaves now comes back at the bottom.
+    void SendToBottom();
 
-    float m_lastY = -1;  ///< at the last landing or teleport
+    float m_lastY = -1;            ///< at the last landing or teleport
+    bool m_wayBackBought = false;  ///< since the last death
 };
 
 /// A tower's screen. Its lose menu is the fall popup, which closes by itself after ten seconds.
@@ -57,6 +63,8 @@ public:
     /// The player stays where it is.
     void ClosePopup();
     void SetGameEndState(GameRunState state, int level, int cp) override;
+    /// Opens the popup for a loss that has been reported already.
+    void ShowReportedLoss();
 
     void OnStart() override;
 
@@ -65,6 +73,8 @@ protected:
     virtual void GrantReturn();
 
 private:
+    /// Counts the popup down afresh while it is open.
+    void RestartCountDown();
     Routine CountDown();
 
     Task m_timerCoroutine;
