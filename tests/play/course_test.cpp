@@ -74,16 +74,6 @@ struct SkyCourse : PlayTest {
         Play("stick 0 0\n wait 5");
         ASSERT_FALSE(player.isDead);
     }
-
-    void WalkOnto(const Object& place) {
-        const auto& controller = m_game.Player()->Get<StateController>();
-        m_game.WaitUntil(3, [&] {
-            const Vec3 way = Flat(place.Position() - controller.Position());
-            m_game.hands.Stick(controller.StickToward(way) * 0.5f);
-            return Length(way) < 0.7f;
-        });
-        Play("stick 0 0\n wait 5");
-    }
 };
 
 TEST_F(SkyCourse, ShowsItsProgressAtHome) {
@@ -123,6 +113,7 @@ TEST_F(SkyCourse, GivesNothingForAnAdClosedEarly) {
     }
     const SkinZone& pad = First<SkinZone>();
     WalkOnto(pad.Self());
+    Play("wait 5");
     EXPECT_THAT(Play("log"), HasSubstr("ad rewarded"));
     EXPECT_FALSE(DataController::IsSkinOwned(pad.SkinId()));
     EXPECT_EQ(First<G3_AIManager>().CurrentIndex(), 0);
@@ -155,6 +146,7 @@ TEST_F(SkyCourse, ASkinPadSellsItsSkinWithOrWithoutItsDisplay) {
         const SkinZone& pad = First<SkinZone>();
         ASSERT_FALSE(DataController::IsSkinOwned(pad.SkinId()));
         WalkOnto(pad.Self());
+        Play("wait 5");
         EXPECT_TRUE(DataController::IsSkinOwned(pad.SkinId()));
         EXPECT_EQ(PlayerDataSetter::Instance->m_currentPlayerSkin, pad.SkinId());
     }

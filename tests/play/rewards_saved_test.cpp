@@ -36,7 +36,8 @@ void PrintTo(const Paid& paid, std::ostream* out) { *out << paid.name; }
 class RewardsSaved : public BaseTest, public testing::WithParamInterface<Paid> {
 public:
     using BaseTest::Cash, BaseTest::EnterQuietly, BaseTest::Hero, BaseTest::Home, BaseTest::Offer, BaseTest::Put,
-        BaseTest::Seat, BaseTest::Store, PlayTest::All, PlayTest::First, PlayTest::m_game, PlayTest::Play;
+        BaseTest::Seat, BaseTest::Store, PlayTest::All, PlayTest::First, PlayTest::m_game, PlayTest::Play,
+        PlayTest::WalkOnto;
 
     RewardsSaved() {
         Store("user_rate_showed", 1);
@@ -108,15 +109,6 @@ public:
         EnterCourse(gameId);
         EXPECT_EQ(Tower().CurrentIndex(), checkpoint);
         EXPECT_NEAR(Tower().m_player->Position().y, HeightOf(checkpoint), 1);
-    }
-    void WalkOnto(const Object& place) {
-        const auto& controller = m_game.Player()->Get<StateController>();
-        m_game.WaitUntil(3, [&] {
-            const Vec3 way = Flat(place.Position() - controller.Position());
-            m_game.hands.Stick(controller.StickToward(way) * 0.5f);
-            return Length(way) < 0.7f;
-        });
-        Play("stick 0 0");
     }
 
     // The base

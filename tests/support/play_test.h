@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "engine/character/state_controller.h"
 #include "engine/core/component.h"
 #include "engine/core/scenes.h"
 
@@ -26,6 +27,17 @@ protected:
     template <class T>
     static std::vector<Ref<T>> All() {
         return Scenes::Root().FindAll<T>();
+    }
+
+    /// Walks the player there with the stick, slowly enough to stop on it, and lets go of the stick.
+    void WalkOnto(const Object& place) {
+        const auto& controller = m_game.Player()->Get<StateController>();
+        m_game.WaitUntil(3, [&] {
+            const Vec3 way = Flat(place.Position() - controller.Position());
+            m_game.hands.Stick(controller.StickToward(way) * 0.5f);
+            return Length(way) < 0.7f;
+        });
+        Play("stick 0 0");
     }
 
     Driver m_game;
