@@ -18,16 +18,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 struct BrainrotBase : BaseTest {
-    /// A lucky block's prize on show beside the decoy, which is always one of the finest.
-    static BaseBrainrot* PrizeOnShow() {
-        for (const Ref<BaseBrainrot>& brainrot : All<BaseBrainrot>()) {
-            if (brainrot->Self().IsActive() && brainrot->CheckBrainrotState(Brainrot_State::None) &&
-                brainrot->id < 20) {
-                return brainrot.Get();
-            }
-        }
-        return nullptr;
-    }
     /// In the base with what the second rebirth asks for, and `spare` cash more.
     Rebirth ReadyForTheSecondRebirth(int64_t spare) {
         Store("user_rebirth", 1);
