@@ -398,6 +398,24 @@ TEST_F(BrainrotBase, ARebirthTradesAPrizeStillOnShowToo) {
     EXPECT_EQ(Audit(), "");
 }
 
+// Coming back from time in the background ends the show at once; the traded prize goes back all the same.
+TEST_F(BrainrotBase, APrizeTradedByARebirthIsNotSeatedWhenTimeInTheBackgroundEndsItsShow) {
+    const Rebirth row = ReadyForTheSecondRebirth(1);
+    Put(Hero(), First<Reward_LuckyBlock>().Position());
+    ASSERT_TRUE(m_game.WaitUntil(20, [] { return PrizeOnShow() != nullptr; }));
+    BaseBrainrot& prize = *PrizeOnShow();
+    ASSERT_NO_FATAL_FAILURE(BeReborn());
+    Play("device background\n device clock 120\n device foreground");
+    EXPECT_EQ(prize.BrainrotState(), Brainrot_State::ReturnPool);
+    EXPECT_EQ(PrizeOnShow(), nullptr);
+    EXPECT_EQ(Audit(), "");
+    Play("wait 10");
+    EXPECT_TRUE(Home().IsEmpty());
+    EXPECT_TRUE(Home().MovingBrainrots().empty());
+    EXPECT_EQ(Cash(), row.startMoney);
+    EXPECT_EQ(Audit(), "");
+}
+
 struct LongBrainrotBase : BaseTest, testing::WithParamInterface<int> {
     LongBrainrotBase() : BaseTest(GetParam()) {}
 };
