@@ -18,16 +18,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 struct BrainrotBase : BaseTest {
-    /// A lucky block's prize on show beside the decoy, which is always one of the finest.
-    static BaseBrainrot* PrizeOnShow() {
-        for (const Ref<BaseBrainrot>& brainrot : All<BaseBrainrot>()) {
-            if (brainrot->Self().IsActive() && brainrot->CheckBrainrotState(Brainrot_State::None) &&
-                brainrot->id < 20) {
-                return brainrot.Get();
-            }
-        }
-        return nullptr;
-    }
     /// In the base with what the second rebirth asks for, and `spare` cash more.
     Rebirth ReadyForTheSecondRebirth(int64_t spare) {
         Store("user_rebirth", 1);
@@ -404,6 +394,24 @@ TEST_F(BrainrotBase, ARebirthTradesAPrizeStillOnShowToo) {
     EXPECT_EQ(prize.BrainrotState(), Brainrot_State::ReturnPool);
     Play("wait 10");
     EXPECT_TRUE(Home().IsEmpty());
+    EXPECT_EQ(Cash(), row.startMoney);
+    EXPECT_EQ(Audit(), "");
+}
+
+// Coming back from time in the background ends the show at once; the traded prize goes back all the same.
+TEST_F(BrainrotBase, APrizeTradedByARebirthIsNotSeatedWhenTimeInTheBackgroundEndsItsShow) {
+    const Rebirth row = ReadyForTheSecondRebirth(1);
+    Put(Hero(), First<Reward_LuckyBlock>().Position());
+    ASSERT_TRUE(m_game.WaitUntil(20, [] { return PrizeOnShow() != nullptr; }));
+    BaseBrainrot& prize = *PrizeOnShow();
+    ASSERT_NO_FATAL_FAILURE(BeReborn());
+    Play("device background\n device clock 120\n device foreground");
+    EXPECT_EQ(prize.BrainrotState(), Brainrot_State::ReturnPool);
+    EXPECT_EQ(PrizeOnShow(), nullptr);
+    EXPECT_EQ(Audit(), "");
+    Play("wait 10");
+    EXPECT_TRUE(Home().IsEmpty());
+    EXPECT_TRUE(Home().MovingBrainrots().empty());
     EXPECT_EQ(Cash(), row.startMoney);
     EXPECT_EQ(Audit(), "");
 }

@@ -70,6 +70,17 @@ protected:
         return brainrot;
     }
 
+    /// A lucky block's prize on show beside the decoy, which is always one of the finest.
+    static BaseBrainrot* PrizeOnShow() {
+        for (const Ref<BaseBrainrot>& brainrot : All<BaseBrainrot>()) {
+            if (brainrot->Self().IsActive() && brainrot->CheckBrainrotState(Brainrot_State::None) &&
+                brainrot->id < 20) {
+                return brainrot.Get();
+            }
+        }
+        return nullptr;
+    }
+
     void Put(CharacterStatus& character, Vec3 position) {
         character.Actor().Teleport(position);
         m_game.Wait(0.1f);

@@ -103,7 +103,13 @@ void BaseManager::OfferOfflineCash(int minutes) {
 
 void BaseManager::ComeBackAfter(int minutes) {
     if (!m_isPlayer || minutes <= 0) return;
-    for (const Ref<BaseBrainrot>& walking : std::vector(movingBrainRot)) walking->Arrive();
+    const auto arrive = [this] {
+        for (const Ref<BaseBrainrot>& walking : std::vector(movingBrainRot)) walking->Arrive();
+    };
+    // In the order of a load: the walking ones hold their seats, and a prize that finds none stays on the belt.
+    arrive();
+    endPrizeShows();
+    arrive();
     OfferOfflineCash(minutes);
 }
 

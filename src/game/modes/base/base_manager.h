@@ -50,6 +50,8 @@ public:
     Event<BaseBrainrot&> OnStealingBrainrot;      ///< this base's character has picked one up elsewhere
     Event<BaseBrainrot*> OnBrainrotStolenAction;  ///< the oldest theft under alarm has changed; null when none is left
     Event<BaseManager&, bool> OnBaseClosed;
+    /// Asks every show of a prize won for this base to end at once, as though it had run its course.
+    Event<> endPrizeShows;
 
     void InitBrainrotBase(bool isPlayer);
     /// The owner is no intruder, and walks through its own locked door.
@@ -118,8 +120,9 @@ public:
     /// The player's: adds what the seated brainrots earned over `minutes` away to the slots' offline cash, and shows
     /// what waits there. A rival's base earns nothing away.
     void OfferOfflineCash(int minutes);
-    /// The player's, back from `minutes` in the background: what was walking home has arrived meanwhile and earned
-    /// since, as a launch after that time would find it.
+    /// The player's, back from `minutes` in the background: what was walking home has arrived meanwhile, then the
+    /// prizes on show have set off and arrived in the seats left, and all have earned since, as a launch after that
+    /// time would find them.
     void ComeBackAfter(int minutes);
 
 private:

@@ -2,6 +2,7 @@
 #include "game/modes/base/base_popups.h"
 #include "game/modes/base/base_rewards.h"
 #include "game/modes/base/brainrot_spawner_manager.h"
+#include "game/modes/base/shops/lucky_block.h"
 #include "support/base_test.h"
 
 namespace kv {
@@ -148,6 +149,104 @@ TEST_F(Bases, WhatWalksHomeDuringTimeInTheBackgroundHasArrivedWhenTheTimeIsPaid)
     EXPECT_EQ(CollectOfflineCash(1), 120 * 5);
     EXPECT_EQ(Audit(), "");
 }
+
+// A lucky block's prize is still on show when the app goes to the background. A relaunch after that time finds the
+// prize seated, or gone when the base has filled up meanwhile, and pays the time away; coming back must do the same.
+struct BackgroundDuringAShow : Bases, testing::WithParamInterface<std::tuple<const char*, int, bool>> {
+    /// The offline cash of every seat.
+    int64_t CollectAllOfflineCash() {
+        int64_t paid = 0;
+        for (int slot = 0; slot < std::ssize(Home().BaseSlots()); ++slot) {
+            if (!Home().BaseSlots()[slot]->IsEmpty()) paid += CollectOfflineCash(slot);
+        }
+        return paid;
+    }
+    static std::vector<SlotRecord> Seats() {
+        std::vector<SlotRecord> seats;
+        for (const Ref<BaseSlot>& slot : Home().BaseSlots()) {
+            const BaseBrainrot* seated = slot->GetBrainrot();
+            seats.push_back(seated ? SlotRecord{seated->id, seated->GetBrainrotMutation()} : SlotRecord{});
+        }
+        return seats;
+    }
+    /// Prize or decoy, still standing at the block.
+    static bool AnythingOnShow() {
+        return std::ranges::any_of(All<BaseBrainrot>(), [](const Ref<BaseBrainrot>& brainrot) {
+            return brainrot->Self().IsActive() && brainrot->CheckBrainrotState(Brainrot_State::None);
+        });
+    }
+};
+
+TEST_P(BackgroundDuringAShow, EndsTheShowAsARelaunchAfterThatTimeFindsIt) {
+    const auto& [away, minutes, fillTheBase] = GetParam();
+    EnterQuietly();
+    // Every seat in the store, so that putting back the store of a moment also empties the seats taken since.
+    for (int slot = 0; slot < std::ssize(Home().BaseSlots()); ++slot) PrefData::UserSetBrainrotBase(slot, -1);
+    Put(Hero(), First<Reward_LuckyBlock>().Position());
+    ASSERT_TRUE(m_game.WaitUntil(20, [] { return PrizeOnShow() != nullptr; }));
+    BaseBrainrot& prize = *PrizeOnShow();
+    if (fillTheBase) {
+        while (!Home().CheckBaseFull()) Seat(Home(), kHopper);
+    }
+    const int seated = Home().BrainrotCount();
+    EXPECT_EQ(Audit(), "");
+    Play("device background");
+    // What a kill in the background leaves.
+    const StoredValues inTheBackground = m_game.saved.All();
+    Play(Format("device clock {}\n device foreground", away));
+    if (minutes == 0) {
+        // Too short to pay: the show goes on.
+        EXPECT_EQ(PrizeOnShow(), &prize);
+        EXPECT_EQ(Home().PromisedBrainrots().size(), 1u);
+        EXPECT_EQ(Audit(), "");
+        ASSERT_TRUE(m_game.WaitUntil(20, [&] { return prize.CheckBrainrotState(Brainrot_State::InBase); }));
+        EXPECT_FALSE(AnythingOnShow());
+    } else {
+        EXPECT_FALSE(AnythingOnShow());
+        EXPECT_FALSE(First<Reward_LuckyBlock>().Self().IsActive());
+    }
+    const std::vector<SlotRecord> seats = Seats();
+    if (fillTheBase) {
+        EXPECT_EQ(Home().BrainrotCount(), seated);
+        EXPECT_EQ(prize.BrainrotState(), Brainrot_State::MovingInConveyor);
+    } else if (minutes > 0) {
+        EXPECT_EQ(Home().BrainrotCount(), seated + 1);
+        EXPECT_EQ(Home().BaseSlots()[0]->GetBrainrot(), &prize);
+    }
+    EXPECT_TRUE(Home().MovingBrainrots().empty());
+    EXPECT_TRUE(Home().PromisedBrainrots().empty());
+    EXPECT_TRUE(DataController::Instance->SavedBrainrotsOnTheWay().empty());
+    EXPECT_TRUE(DataController::Instance->SavedPrizesOnShow().empty());
+    EXPECT_EQ(Audit(), "");
+    const int64_t paid = CollectAllOfflineCash();
+
+    // The show does not go on afterwards to move, seat or hand back the prize again.
+    Play("wait 10");
+    EXPECT_EQ(Seats(), seats);
+    EXPECT_FALSE(AnythingOnShow());
+    if (!fillTheBase) {
+        EXPECT_EQ(Home().BaseSlots()[0]->GetBrainrot(), &prize);
+        EXPECT_EQ(prize.BrainrotState(), Brainrot_State::InBase);
+    }
+    EXPECT_EQ(CollectAllOfflineCash(), 0);
+    EXPECT_EQ(Audit(), "");
+
+    if (minutes == 0) return;
+
+    // A launch after the same time away, the app having been killed in the background; the clock has moved already,
+    // and what has been played since is less than a minute.
+    m_game.Quit();
+    for (const auto& [key, value] : inTheBackground) m_game.saved.Set(key, value);
+    EnterQuietly();
+    EXPECT_EQ(Seats(), seats);
+    EXPECT_EQ(CollectAllOfflineCash(), paid);
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(Audit(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Bases, BackgroundDuringAShow,
+                         testing::Values(std::tuple{"120", 120, false}, std::tuple{"120", 120, true},
+                                         std::tuple{"0.5", 0, false}));
 
 TEST_F(Bases, ACrashCountsAtMostAMinuteOfPlayAsTimeAway) {
     StoreSlot(0, kHopper);

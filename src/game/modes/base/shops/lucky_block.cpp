@@ -1,6 +1,7 @@
 #include "game/modes/base/shops/lucky_block.h"
 
 #include "engine/core/random.h"
+#include "engine/tween/tween.h"
 #include "game/ads/ads_adapter.h"
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/consts.h"
@@ -92,6 +93,10 @@ Routine Reward_LuckyBlock::DoScaleEffect(Ref<BaseManager> owner) {
     const Ref prize = RandomBrainrot(true);
     owner->PromiseBrainrot(*prize);
     const Ref decoy = RandomBrainrot(false);
+    m_owner = owner;
+    m_prize = prize;
+    m_decoy = decoy;
+    owner->endPrizeShows.Listen(*this, &Reward_LuckyBlock::EndShow);
     m_graphicObject->SetActive(false);
     prize->Self().SetLocalScale(1);
     decoy->Self().SetLocalScale(kShrunk);
@@ -105,17 +110,33 @@ Routine Reward_LuckyBlock::DoScaleEffect(Ref<BaseManager> owner) {
         }
     }
 
-    BrainrotSpawnerManager::Instance->AddBrainrot(*prize);
-    prize->Self().SetLocalScale(1);
-    prize->Self().SetPosition(Position());
+    PlacePrize();
     co_await Seconds(0.5f);
     PlayParticle(&ParticleManager::m_gratzParticle, prize->Position());
     co_await Seconds(0.5f);
+    EndShow();
+}
 
+void Reward_LuckyBlock::PlacePrize() {
+    BrainrotSpawnerManager::Instance->AddBrainrot(*m_prize);
+    m_prize->Self().SetLocalScale(1);
+    m_prize->Self().SetPosition(Position());
+}
+
+void Reward_LuckyBlock::EndShow() {
+    if (!m_prize) return;
+    m_owner->endPrizeShows.Remove(*this);
+    // Cut short, the flickers stop where they are.
+    tween::Kill(m_prize->Self());
+    tween::Kill(m_decoy->Self());
+    PlacePrize();
+    const Ref prize = std::exchange(m_prize, {});
+    const Ref decoy = std::exchange(m_decoy, {});
     prize->ChangeBrainrotState(Brainrot_State::MovingInConveyor);
-    owner->DeliverPromised(*prize);
+    std::exchange(m_owner, {})->DeliverPromised(*prize);
     decoy->Self().SetLocalScale(1);
     decoy->ChangeBrainrotState(Brainrot_State::ReturnPool);
+    // This stops the routine too, when the show is cut short.
     Self().SetActive(false);
 }
 

@@ -38,8 +38,16 @@ private:
     /// The prize when `isRandom`, else the decoy.
     BaseBrainrot& RandomBrainrot(bool isRandom);
     Routine DoScaleEffect(Ref<BaseManager> owner);
+    /// The prize on the belt, in front of the block.
+    void PlacePrize();
+    /// The show's end, also when the owner cuts it short: the prize sets off, the decoy goes back and the block goes
+    /// away. Nothing once it has ended.
+    void EndShow();
 
     bool _isLocked = true;
+    Ref<BaseManager> m_owner;  ///< while a show runs, the base its prize goes to
+    Ref<BaseBrainrot> m_prize;
+    Ref<BaseBrainrot> m_decoy;
 };
 
 /// Puts the lucky block somewhere again from time to time, once it has been opened.
