@@ -362,6 +362,21 @@ TEST_P(Towers, ReportEachDeathAndEachCountedFallOnce) {
     EXPECT_EQ(reports(), 2) << "a counted fall";
 }
 
+// Until the next physics step the last ground is still the ledge, and leaving then must not save it.
+TEST_P(Towers, LeavingInTheFrameOfACountedLandingComesBackWhereItLanded) {
+    EnterAt(GetParam(), 2);
+    SendBotsAway();
+    const auto& controller = Tower().m_player->Get<StateController>();
+    m_game.hands.Stick(controller.StickToward(Flat(controller.Position())));
+    ASSERT_TRUE(m_game.WaitUntil(10, [] { return State() == GameRunState::LOSE; }));
+    const Vec3 landed = m_game.Player()->Position();
+    m_game.Quit();
+    EXPECT_EQ(Fell(), "1\n");
+    EXPECT_LT(Distance(SavedSpot(), landed), 1) << "saved at height " << SavedSpot().y;
+    Enter(GetParam());
+    EXPECT_LT(Distance(m_game.Player()->Position(), landed), 1) << "came back at height " << Height();
+}
+
 TEST_F(TowerTest, BotsStartBesideAHighCheckpointAndAtTheBottomBelowIt) {
     for (const int checkpoint : {5, 3}) {
         SCOPED_TRACE(checkpoint);
