@@ -38,8 +38,9 @@ void Tower_AIManager::ResetHeight() {
     if (!fell || m_currentCheckpointIndx == 0 || y >= m_checkpointList[m_currentCheckpointIndx]->Position().y) return;
     m_lastFallY = y;
     SetFallen(true);
-    // Where it landed. The last grounded position is still the ledge it fell from, which would hand a player who
-    // quits now the way back for nothing.
+    // Where it landed. Until the next physics step the last ground is still the ledge it fell from, which would hand
+    // a player who leaves in this frame the way back for nothing.
+    m_player->m_lastGroundPosition = m_player->Position();
     SaveSpot(m_player->Position());
     ShowPopup();
 }
