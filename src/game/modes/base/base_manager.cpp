@@ -18,6 +18,7 @@
 #include "game/modes/base/base_info_trigger.h"
 #include "game/modes/base/base_popups.h"
 #include "game/modes/base/base_rewards.h"
+#include "game/modes/base/brainrot_game_manager.h"
 #include "game/modes/base/brainrot_spawner_manager.h"
 #include "game/modes/base/brainrot_tutorial.h"
 #include "game/modes/base/player.h"
@@ -28,8 +29,6 @@
 namespace kv {
 
 namespace {
-
-PerRun<bool> visited;
 
 int RivalLockSeconds(int level) { return level * 10 + 60; }
 
@@ -92,8 +91,8 @@ void BaseManager::InitPlayerBase() {
         InitSlot(index, record.id, record.mutation);
     }
     if (!walking.empty() || !prizes.empty()) SaveMovingBrainrots();
-    // Only the run's first visit finds the base as it stood at launch.
-    OfferOfflineCash(std::exchange(*visited, true) ? 0 : *DataController::userOfflineTime);
+    // Every visit is paid the time since the base was last left, so that each minute away is paid once.
+    OfferOfflineCash(BrainrotGameManager::minutesAway);
 }
 
 void BaseManager::OfferOfflineCash(int minutes) {

@@ -22,6 +22,8 @@ constexpr std::chrono::seconds kLastTimeAge{30};
 
 }  // namespace
 
+void BrainrotGameManager::OnCreate() { minutesAway = DataController::MinutesSinceLastTime(); }
+
 void BrainrotGameManager::OnStart() { Start(Open()); }
 
 Routine BrainrotGameManager::Open() {

@@ -89,7 +89,7 @@ TEST_F(Bases, ARivalTakesOverAWalkingPurchaseWithoutARefund) {
     EXPECT_GE(Cash(), 700 + earned);
 }
 
-TEST_F(Bases, OfflineCashIsPaidOnceARunAndOnlyForWhatSatThereAtLaunch) {
+TEST_F(Bases, OfflineCashPaysEachMinuteAwayOnceAndOnlyForWhatSatThere) {
     StoreSlot(0, kHopper, RainBow);
     StoreSlot(1, kHopper);
     Store("user_bonus_money", 1.5f);
@@ -105,6 +105,28 @@ TEST_F(Bases, OfflineCashIsPaidOnceARunAndOnlyForWhatSatThereAtLaunch) {
     EXPECT_EQ(CollectOfflineCash(2), 0);
     EXPECT_EQ(CollectOfflineCash(1), 30 * 7);
     EXPECT_EQ(CollectOfflineCash(1), 0);
+}
+
+// The base was left with the app still open, which then spent two hours elsewhere. Coming back to the base pays what
+// a launch after the same two hours pays, the app having been killed as the base was left.
+TEST_F(Bases, TimeAwayWithTheAppOpenPaysWhatARelaunchAfterItWouldPay) {
+    StoreSlot(0, kHopper);
+    for (const char* away :
+         {"device background\n device clock 120\n device foreground", "enter 1\n device clock 120\n home"}) {
+        SCOPED_TRACE(away);
+        EnterQuietly();
+        Play("home");
+        const StoredValues atLeaving = m_game.saved.All();
+        Play(away);
+        EnterQuietly();
+        EXPECT_EQ(CollectOfflineCash(0), 120 * 5);
+
+        m_game.Quit();
+        for (const auto& [key, value] : atLeaving) m_game.saved.Set(key, value);
+        EnterQuietly();
+        EXPECT_EQ(CollectOfflineCash(0), 120 * 5);
+        Play("home");
+    }
 }
 
 // A minute away pays what a second of play earns.
