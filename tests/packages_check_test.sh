@@ -56,6 +56,9 @@ sudo	sudo -u nobody sox a b
 command	command sox a b
 list	runner=()\n"${runner[@]}" sox a b
 string	bash -c 'sox a b'
+string-with-options	bash -ec 'sox a b'
+wrapper	sox() { command sox --no-show-progress "$@"; }\nsox a b
+find	find . -name '*.wav' -exec sox {} x.wav \\;
 not-commands	echo sox 'sox a b' "$(echo sox)"\ncommand -v sox\nx=sox\nsoxes() { :; }\nsoxes
 TABLE
     "$folder/tests/packages_test.sh" "$folder" "$build_folder" >"$work/forms.out" 2>&1 || true
