@@ -56,9 +56,24 @@ sudo	sudo -u nobody sox a b
 command	command sox a b
 list	runner=()\n"${runner[@]}" sox a b
 string	bash -c 'sox a b'
-not-commands	echo sox 'sox a b' "$(echo sox)"\ncommand -v sox\nx=sox\nsoxes() { :; }\nsoxes
+string-with-options	bash -ec 'sox a b'
+string-option-values	bash -o pipefail --rcfile x -eo errexit -c 'sox a b'
+string-in-sh	sh -eu -c 'sox a b' x
+wrapper	sox() { command sox --no-show-progress "$@"; }\nsox a b
+nested-function	later() { sox() { :; }; }\nsox a b
+find	find . -name '*.wav' -exec sox {} x.wav \\;
+find-execdir	find . -execdir sh -c 'sox "$1" x.wav' _ {} +
+runners	stdbuf -o L ionice -c 3 nice --adjustment 5 nice --adjustment=4 flock x xargs -0n 1 sudo -Hu nobody sox
+split-string	env -S 'A=1 sox a' b
+not-commands	echo sox 'sox a b' "$(echo sox)"\ncommand -v sox\nx=sox\nsoxes() { :; }\nsoxes\nfind . -name sox -print\nplay() { sox() { :; }; sox a b; }
 TABLE
-    "$folder/tests/packages_test.sh" "$folder" "$build_folder" >"$work/forms.out" 2>&1 || true
+    # Tests that run sox through a shell, in a build folder of their own.
+    mkdir "$work/build-forms"
+    cat >"$work/build-forms/CTestTestfile.cmake" <<'TESTS'
+add_test(string bash -c "sox a b")
+add_test(string-with-options xvfb-run -a sh -eu -c "x=$(sox a b)")
+TESTS
+    "$folder/tests/packages_test.sh" "$folder" "$work/build-forms" >"$work/forms.out" 2>&1 || true
 }
 
 for package in none "${needed[@]}"; do check_without "$package" & done
@@ -77,6 +92,11 @@ for form in $(ls "$work/copy-forms/forms"); do
     said=$(grep -c "^forms/$form runs sox (package sox)" "$work/forms.out" || true)
     [[ $said == "$([[ $form == not-commands ]] && echo 0 || echo 1)" ]] ||
         fail "forms/$form: $(<"$work/copy-forms/forms/$form")"$'\n'"the check said: $(grep "^forms/$form " "$work/forms.out")"
+done
+for test in $(sed -E 's/^add_test\(([^ ]+) .*/\1/' "$work/build-forms/CTestTestfile.cmake"); do
+    line=$(grep "($test " "$work/build-forms/CTestTestfile.cmake")
+    grep -q "^the test $test runs sox (package sox)" "$work/forms.out" ||
+        fail "the test $line"$'\n'"the check said: $(grep "^the test $test " "$work/forms.out")"
 done
 ((found)) || echo "the check passes with the whole list and fails without each of ${needed[*]}"
 exit $found

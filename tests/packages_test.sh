@@ -3,8 +3,12 @@
 # from one that every Debian 12 has (Priority required, or Essential), so that a fresh minimal machine can run them all.
 # The scripts are read with a shell parser, and the tests' command lines are CTest's own. A command that is a shell
 # script of a package is read too: what it runs must come from the list, from every Debian 12, or from a package that
-# its own package depends on (apt installs those, but not what it only recommends). Commands run through a variable
-# are not seen.
+# its own package depends on (apt installs those, but not what it only recommends). Code in strings is read as code
+# too: a trap's, `bash -c`'s and `sh -c`'s (after any options), `env -S`'s, in the scripts and in the tests alike.
+# Not seen: commands run through a variable, `eval`, aliases, code fed to a shell on its input (`bash -s`, a
+# here-document to `bash`) and `flock -c`'s string. A function hides its name in the whole file, except after
+# `command`, `exec` and the other commands that run a program; one defined inside another function hides its name only
+# there, so calling it from outside that function is taken for a program of that name and has the check fail.
 # usage: packages_test.sh SOURCE-FOLDER BUILD-FOLDER
 set -euo pipefail
 trap 'echo "${BASH_SOURCE[0]} stopped at line $LINENO" >&2' ERR
@@ -18,32 +22,49 @@ complain() {
     found=1
 }
 
-# Reads shell code on standard input. Prints "C<TAB>command" for each command, "F<TAB>name" for each function it
-# defines, and "E<TAB>why" when the parser cannot read it.
+# Reads shell code on standard input. Prints what packages_commands.jq does, with each code string read in turn, and
+# "E<TAB>why" when the parser cannot read the code.
 read_code() {
-    local tree kind value
+    local tree
     if ! tree=$(shfmt -ln bash --tojson 2>&1); then
         printf 'E\t%s\n' "${tree//$'\n'/ }"
         return
     fi
+    jq -r --arg input tree -f "$here/packages_commands.jq" <<<"$tree" | read_strings
+}
+
+# Passes on what packages_commands.jq prints, with the commands of each code string in place of it.
+read_strings() {
+    local kind value
     while IFS=$'\t' read -r kind value; do
-        if [[ $kind == T ]]; then
-            base64 -d <<<"$value" | read_code
-        else
-            printf '%s\t%s\n' "$kind" "$value"
-        fi
-    done < <(jq -r --arg input tree -f "$here/packages_commands.jq" <<<"$tree")
+        case $kind in
+        T) base64 -d <<<"$value" | read_code ;;
+        S) base64 -d <<<"$value" | read_code | in_own_shell ;;
+        *) printf '%s\t%s\n' "$kind" "$value" ;;
+        esac
+    done
+}
+
+# Takes what read_code prints for all the code of one shell, and prints "X<TAB>program" for each command that none of
+# its functions stands for, besides the "E" lines.
+in_own_shell() {
+    local source functions kind value
+    source=$(cat)
+    functions=$'\n'$(sed -n 's/^F\t//p' <<<"$source")$'\n'
+    while IFS=$'\t' read -r kind value; do
+        case $kind in
+        C) [[ $functions == *$'\n'"$value"$'\n'* ]] || printf 'X\t%s\n' "$value" ;;
+        X | E) printf '%s\t%s\n' "$kind" "$value" ;;
+        esac
+    done <<<"$source"
 }
 
 # The same for a script file, with the interpreter that its first line names.
 read_script() {
-    local line
-    IFS= read -r line <"$1" || true
-    if [[ $line =~ ^#![[:space:]]*([^[:space:]]+)[[:space:]]*([^[:space:]]*) ]]; then
-        printf 'C\t%s\n' "${BASH_REMATCH[1]}"
-        if [[ ${BASH_REMATCH[1]} == */env && -n ${BASH_REMATCH[2]} ]]; then printf 'C\t%s\n' "${BASH_REMATCH[2]}"; fi
-    fi
-    read_code <"$1"
+    {
+        sed -n '1s/^#!//p' "$1" | read_code
+        read_code <"$1"
+    } | in_own_shell
 }
 
 is_shell_script() {
@@ -121,15 +142,14 @@ while IFS= read -r name; do builtin[$name]=1; done < <(
 
 # What is to be judged, one "WHERE<TAB>COMMAND<TAB>CONTEXT" a line; CONTEXT names the package script it is in.
 pending=()
-declare -A functions_of context_packages context_allows read_already
-# Adds what SOURCE (the output of read_code) runs, as run by WHERE in CONTEXT.
+declare -A context_packages context_allows read_already
+# Adds what SOURCE (the output of in_own_shell) runs, as run by WHERE in CONTEXT.
 take() {
     local where=$1 context=$2 source=$3 value commands
-    functions_of[$where]=$(sed -n 's/^F\t//p' <<<"$source")
     while IFS= read -r value; do
         [[ -z $value ]] || complain "$where cannot be read: $value"
     done <<<"$(sed -n 's/^E\t//p' <<<"$source")"
-    commands=$(sed -n 's/^C\t//p' <<<"$source" | sort -u)
+    commands=$(sed -n 's/^X\t//p' <<<"$source" | sort -u)
     [[ -n $commands ]] || complain "$where seems to run no command at all"
     while IFS= read -r value; do
         [[ -z $value ]] || pending+=("$where"$'\t'"$value"$'\t'"$context")
@@ -151,9 +171,20 @@ for file in "${scripts[@]}"; do take "$file" "" "$(read_script "$file")"; done
 # The tests' own command lines: a command such as xvfb-run runs the next one, and ctest names no script by itself.
 tests=$(ctest --test-dir "$build_folder" --show-only=json-v1 | jq -r --arg input tests -f "$here/packages_commands.jq")
 [[ -n $tests ]] || complain "CTest lists no test in $build_folder"
+declare -A test_runs
 while IFS=$'\t' read -r test kind value; do
-    [[ -z $test ]] || pending+=("the test $test"$'\t'"$value"$'\t')
-done <<<"$(sort -t$'\t' -k3,3 -u <<<"$tests")"
+    [[ -n $test ]] || continue
+    source=$kind$'\t'$value
+    [[ $kind == X ]] || source=$(read_strings <<<"$source" | in_own_shell)
+    while IFS=$'\t' read -r kind value; do
+        if [[ $kind == E ]]; then
+            complain "the test $test cannot be read: $value"
+        elif [[ $kind == X && ! -v test_runs[$test$'\t'$value] ]]; then
+            test_runs[$test$'\t'$value]=1
+            pending+=("the test $test"$'\t'"$value"$'\t')
+        fi
+    done <<<"$source"
+done <<<"$tests"
 
 # Files of the project and of its build, where the build may have been made from another copy of the same source.
 built_from=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build_folder/CMakeCache.txt" 2>/dev/null || true)
@@ -187,7 +218,7 @@ while ((${#pending[@]})); do
 
     for item in "${round[@]}"; do
         IFS=$'\t' read -r where command context <<<"$item"
-        [[ ! -v builtin[$command] && $'\n'${functions_of[$where]:-}$'\n' != *$'\n'"$command"$'\n'* ]] || continue
+        [[ ! -v builtin[$command] ]] || continue
         is_project_file "$command" && continue
         checked=$((checked + 1))
         # The same command in the same kind of place has the same answer.
