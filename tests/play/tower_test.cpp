@@ -1,12 +1,14 @@
 #include <map>
 
 #include "content/tables/mini_games.h"
+#include "engine/character/character_actor.h"
 #include "engine/character/state_controller.h"
 #include "engine/core/format.h"
 #include "game/bots/follow_waypoints.h"
 #include "game/bots/waypoint.h"
 #include "game/courses/obstacles.h"
 #include "game/foundation/audio_manager.h"
+#include "game/modes/climb/climb_manager.h"
 #include "game/modes/climb/returning_bot.h"
 #include "game/modes/tower/mine.h"
 #include "game/modes/tower/red_light.h"
@@ -98,10 +100,33 @@ struct Towers : TowerTest, testing::WithParamInterface<int> {
     }
     Vec3 SavedSpot() const {
         const std::string prefix = GetParam() == kClimb ? "user_" : Format("user_map_{}_", GetParam());
+        const Vec3 none{-1, -20, -1};  // what the game reads where nothing is stored
         Vec3 spot;
         for (const int axis : {0, 1, 2})
-            spot[axis] = m_game.saved.GetFloat(Format("{}last_tower_{}", prefix, "xyz"[axis]));
+            spot[axis] = m_game.saved.GetFloat(Format("{}last_tower_{}", prefix, "xyz"[axis]), none[axis]);
         return spot;
+    }
+    /// The highest checkpoint that is not the top: walking off it is the longest fall there is.
+    int HighCheckpoint() const { return GetParam() == kClimb ? 6 : 8; }
+    /// No bot about, ever: high up they start beside the player, and may slap it.
+    void KeepBotsAway() {
+        m_game.everyFrame = [] {
+            Tower_AIManager* tower = Kelvaro_AIManager::m_instance.Get();
+            if (!tower) tower = G7_AIManager::m_instance.Get();
+            if (!tower) return;
+            for (const Ref<AIRespawn>& bot : tower->m_aiList) bot->Self().SetActive(false);
+        };
+    }
+    /// Walks off the edge, away from the keep, and lets go of the stick once in the air.
+    void WalkOff() {
+        const auto& controller = Tower().m_player->Get<StateController>();
+        const float edge = Length(Flat(controller.Position())) + 2;
+        ASSERT_TRUE(m_game.WaitUntil(3, [&] {
+            // The camera may still be settling.
+            m_game.hands.Stick(controller.StickToward(Flat(controller.Position())));
+            return !Tower().m_player->character->IsGrounded() && Length(Flat(controller.Position())) > edge;
+        }));
+        m_game.hands.Stick({});
     }
 };
 
@@ -375,6 +400,99 @@ TEST_P(Towers, LeavingInTheFrameOfACountedLandingComesBackWhereItLanded) {
     EXPECT_LT(Distance(SavedSpot(), landed), 1) << "saved at height " << SavedSpot().y;
     Enter(GetParam());
     EXPECT_LT(Distance(m_game.Player()->Position(), landed), 1) << "came back at height " << Height();
+}
+
+// A fall from high up lasts seconds. Once it has dropped far enough to be sure to count, leaving must not undo it.
+TEST_P(Towers, LeavingDuringALongFallComesBackAtTheBottomOfIt) {
+    KeepBotsAway();
+    EnterAt(GetParam(), HighCheckpoint());
+    ASSERT_NO_FATAL_FAILURE(WalkOff());
+    const float ledge = Height();
+    int frames = 0;  // from walking off to landing
+    for (; frames < 10 * 60 && State() != GameRunState::LOSE; ++frames) m_game.Frame();
+    ASSERT_EQ(State(), GameRunState::LOSE);
+    const Vec3 landed = m_game.Player()->Position();
+    const Vec3 checkpoint = Tower().m_checkpointList[HighCheckpoint()]->Position();
+    const float sure = ledge - Tower().m_maxYDiff;  // below this the drop counts whatever comes next
+    ASSERT_GT(ledge - landed.y, 40);
+
+    std::vector<int> moments;
+    for (int frame = 0; frame < frames - 1; frame += 10) moments.push_back(frame);
+    moments.push_back(frames - 1);  // the last frame in the air
+    std::vector<std::string> free, early;
+    int sureMoments = 0;
+    for (const int frame : moments) {
+        for (const bool killed : {false, true}) {
+            EnterAt(GetParam(), HighCheckpoint());
+            ASSERT_NO_FATAL_FAILURE(WalkOff());
+            for (int step = 0; step < frame; ++step) m_game.Frame();
+            ASSERT_FALSE(Tower().m_player->character->IsGrounded()) << frame;
+            const float height = Height();
+            killed ? Crash() : m_game.Quit();
+            Enter(GetParam());
+            const Vec3 at = m_game.Player()->Position();
+            const std::string what = Format("{} at frame {} of {} (height {:.1f}): came back at height {:.1f}",
+                                            killed ? "killed" : "left", frame, frames, height, at.y);
+            if (height < sure - 0.5f) {
+                ++sureMoments;
+                if (Distance(at, landed) > 2) free.push_back(what);
+            } else if (height > sure + 0.5f) {
+                // A drop of a few metres may yet end on a ledge or be flown out of: it is no fall yet.
+                if (Distance(at, checkpoint) > 1.5f) early.push_back(what);
+            }
+        }
+    }
+    EXPECT_GT(sureMoments, 10);
+    EXPECT_THAT(free, testing::IsEmpty());
+    EXPECT_THAT(early, testing::IsEmpty());
+}
+
+// A drop that the jetpack flies the player out of before it lands is no fall, and the save is as it was before it:
+// after an earlier fall that stands, that fall's.
+TEST_P(Towers, AJetpackThatLiftsThePlayerOutOfAFallLeavesTheSaveAsBeforeIt) {
+    KeepBotsAway();
+    for (const bool fellFirst : {false, true}) {
+        SCOPED_TRACE(fellFirst ? "from where an earlier fall landed" : "from the checkpoint");
+        EnterAt(GetParam(), HighCheckpoint());
+        if (fellFirst) {
+            ASSERT_NO_FATAL_FAILURE(LandHalfwayDown());
+            Play("tap Close\n wait 1");
+        }
+        const std::string fellBefore = Fell();
+        const Vec3 spotBefore = SavedSpot();
+        ASSERT_EQ(fellBefore, fellFirst ? "1\n" : "0\n");
+        const Vec3 ledge = m_game.Player()->Position();
+
+        ASSERT_NO_FATAL_FAILURE(WalkOff());
+        ASSERT_TRUE(m_game.WaitUntil(3, [&] { return Height() < ledge.y - Tower().m_maxYDiff - 1; }));
+        EXPECT_EQ(Fell(), "1\n") << "a drop that is sure to count";
+        EXPECT_LT(SavedSpot().y, 1) << "the ground below";
+
+        m_game.hands.Tap("Jetpack");
+        ASSERT_TRUE(m_game.WaitUntil(8, [] { return Hands::CanReach("Jet Pack"); }));
+        const auto& controller = Tower().m_player->Get<StateController>();
+        m_game.hands.Hold("Jet Pack");
+        const bool over = m_game.WaitUntil(20, [&] {
+            // Straight up until above the ledge, then over it.
+            const Vec3 way = Height() < ledge.y + 1 ? Vec3{0} : Flat(ledge - controller.Position());
+            m_game.hands.Stick(controller.StickToward(way) * std::min(1.0f, Length(way)));
+            return Height() > ledge.y + 1.5f && Length(way) < 0.5f;
+        });
+        m_game.hands.Hold("Jet Pack", false);
+        m_game.hands.Stick({});
+        ASSERT_TRUE(over) << "flown to height " << Height();
+        ASSERT_TRUE(m_game.WaitUntil(3, [] { return Tower().m_player->character->IsGrounded(); }));
+        Play("wait 0.5");
+        EXPECT_LT(Distance(m_game.Player()->Position(), ledge), 1);
+        EXPECT_EQ(State(), GameRunState::RUNNING);
+        EXPECT_EQ(Fell(), fellBefore);
+        EXPECT_LT(Distance(SavedSpot(), spotBefore), 0.01f);
+
+        Crash();
+        Enter(GetParam());
+        const Vec3 checkpoint = Tower().m_checkpointList[HighCheckpoint()]->Position();
+        EXPECT_LT(Distance(m_game.Player()->Position(), fellFirst ? ledge : checkpoint), 1.5f);
+    }
 }
 
 TEST_F(TowerTest, BotsStartBesideAHighCheckpointAndAtTheBottomBelowIt) {

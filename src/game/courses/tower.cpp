@@ -1,5 +1,7 @@
 #include "game/courses/tower.h"
 
+#include "engine/character/character_actor.h"
+#include "engine/physics/queries.h"
 #include "game/ads/ads_adapter.h"
 #include "game/foundation/audio_manager.h"
 #include "game/startup/tracking_event.h"
@@ -32,10 +34,18 @@ void Tower_AIManager::PlacePlayer() {
     m_player->m_fallEvent.Listen(*this, &Tower_AIManager::ResetHeight);
 }
 
+bool Tower_AIManager::IsFall(float height) const {
+    return m_lastY - height > m_maxYDiff && m_currentCheckpointIndx > 0 &&
+           height < m_checkpointList[m_currentCheckpointIndx]->Position().y;
+}
+
 void Tower_AIManager::ResetHeight() {
     const float y = m_player->Position().y;
-    const bool fell = std::exchange(m_lastY, y) - y > m_maxYDiff;
-    if (!fell || m_currentCheckpointIndx == 0 || y >= m_checkpointList[m_currentCheckpointIndx]->Position().y) return;
+    const bool fell = IsFall(y);
+    m_lastY = y;
+    // Lifted out of the drop, by the jetpack, a rope or a slap, the player has not fallen after all.
+    if (!fell) return UndoDrop();
+    m_beforeDrop.reset();
     m_lastFallY = y;
     SetFallen(true);
     // Where it landed. Until the next physics step the last ground is still the ledge it fell from, which would hand
@@ -45,15 +55,42 @@ void Tower_AIManager::ResetHeight() {
     ShowPopup();
 }
 
+void Tower_AIManager::OnFrame() {
+    HC_AIManager::OnFrame();
+    WatchDrop();
+}
+
+// From high up the drop lasts seconds, and a player who leaves before it lands would otherwise come back on the
+// checkpoint. The landing still counts it as it does any fall: the spot where it lands, and the popup.
+void Tower_AIManager::WatchDrop() {
+    const kv::PlayerRespawn& player = *m_player;
+    if (m_beforeDrop || player.isDead || player.m_isRespawning || player.character->IsGrounded() ||
+        !IsFall(player.Position().y))
+        return;
+    m_beforeDrop = SavedFall{.fallen = HasFallen(), .spot = SavedSpot()};
+    SetFallen(true);
+    const auto ground = physics::CastRay(player.Position(), -kUp, kFurthestSpot, {.ignore = &player.Self()});
+    SaveSpot(ground ? ground->point : m_checkpointList.front()->Position());
+}
+
+void Tower_AIManager::UndoDrop() {
+    if (!m_beforeDrop) return;
+    SetFallen(m_beforeDrop->fallen);
+    SaveSpot(m_beforeDrop->spot);
+    m_beforeDrop.reset();
+}
+
 void Tower_AIManager::SaveLastGround() {
-    // The last ground of a player who has not yet come back is where it died, which the death has cost it.
-    if (m_player->isDead || m_player->m_isRespawning) return;
+    // The last ground of a player who has not yet come back is where it died, which the death has cost it. That of a
+    // player in a drop that is sure to count is the ledge, and the ground below it is saved already.
+    if (m_player->isDead || m_player->m_isRespawning || m_beforeDrop) return;
     if (m_player->m_lastGroundPosition) SaveSpot(*m_player->m_lastGroundPosition);
 }
 
 void Tower_AIManager::ShowPopup() { m_hcUI->SetGameEndState(GameRunState::LOSE, 0, m_currentCheckpointIndx); }
 
 void Tower_AIManager::TeleportPlayerToCheckpoint(int index) {
+    UndoDrop();
     HC_AIManager::TeleportPlayerToCheckpoint(index);
     m_lastY = m_player->Position().y;
     // The ground it stood on is behind it now, even if it has not yet landed here: after a death, the ground of the
@@ -76,6 +113,7 @@ void Tower_AIManager::Settle() {
 // the popup opens.
 void Tower_AIManager::OnPlayerDied(BaseRespawn& player) {
     m_wayBackBought = false;
+    m_beforeDrop.reset();
     SendToBottom();
     HC_AIManager::OnPlayerDied(player);
 }
@@ -98,10 +136,13 @@ void Tower_AIManager::SendToBottom() {
 // leaves the fall standing, so that whoever leaves there comes back there and not on the checkpoint.
 void Tower_AIManager::SetCurrentCheckpoint(CheckPoint& checkpoint) {
     const int index = GetCheckpointIndex(&checkpoint);
-    if (index == m_currentCheckpointIndx) return SetFallen(false);
+    const bool isNew = index != m_currentCheckpointIndx;
     // A winner who is slapped off the top stays a winner.
-    if (m_hcUI->State() == GameRunState::WIN || !Counts(checkpoint)) return;
+    if (isNew && (m_hcUI->State() == GameRunState::WIN || !Counts(checkpoint))) return;
+    // A drop that ends on a checkpoint that counts is no fall.
+    UndoDrop();
     SetFallen(false);
+    if (!isNew) return;
     TrackingEvent::LogCheckPoint(m_mapId, -1, index);
     AudioManager::Instance->PlayCheckpoint();
     SetSkinCP(index);

@@ -18,6 +18,7 @@ public:
     /// Onto the current checkpoint, this also settles a fall or a death.
     void TeleportPlayerToCheckpoint(int index) override;
 
+    void OnFrame() override;
     void OnDeactivated() override { SaveLastGround(); }
 
 protected:
@@ -39,15 +40,27 @@ protected:
     float m_lastFallY = 0;  ///< where the last fall ended
 
 private:
+    /// Whether coming down to this height since the last landing or teleport is a fall.
+    bool IsFall(float height) const;
     void ResetHeight();
+    /// A drop that is sure to count is a fall in the save at once, before it lands.
+    void WatchDrop();
+    /// The drop under way has come to no fall: the save is put back as it was before it.
+    void UndoDrop();
     void SaveLastGround();
     /// The player is back at the progress kept, and whoever leaves now comes back there.
     void Settle();
     /// A death has cost the way back: whoever leaves now comes back at the bottom.
     void SendToBottom();
 
-    float m_lastY = -1;            ///< at the last landing or teleport
-    bool m_wayBackBought = false;  ///< since the last death
+    struct SavedFall {
+        bool fallen;
+        Vec3 spot;
+    };
+
+    float m_lastY = -1;                     ///< at the last landing or teleport
+    bool m_wayBackBought = false;           ///< since the last death
+    std::optional<SavedFall> m_beforeDrop;  ///< while a drop that is sure to count is under way
 };
 
 /// A tower's screen. Its lose menu is the fall popup, which closes by itself after ten seconds.
