@@ -305,27 +305,45 @@ TEST_P(Towers, AWayBackIsSavedInTheFrameThatTheAdPaysForIt) {
             EXPECT_LT(Distance(m_game.Player()->Position(), left), 1);
         }
     }
+}
 
-    // Bought from the popup of a fall while the player lay dead: it comes back on the checkpoint, and the next death
-    // costs the way back again.
-    EnterAt(GetParam(), 2);
-    SendBotsAway();
-    ASSERT_NO_FATAL_FAILURE(Fall());
-    Tower().m_player->KillCharacter();
-    Play("device ads reward\n tap Return");
-    const PlayerRespawn& player = *Tower().m_player;
-    ASSERT_TRUE(m_game.WaitUntil(10, [&] { return !player.isDead && !player.m_isRespawning; }));
-    Play("wait 0.5");
-    EXPECT_NEAR(Height(), HeightOf(2), 1);
-    EXPECT_EQ(State(), GameRunState::RUNNING);
-    Crash();
-    EXPECT_EQ(Fell(), "0\n");
-    Enter(GetParam());
-    EXPECT_NEAR(Height(), HeightOf(2), 1);
-    SendBotsAway();
-    Tower().m_player->KillCharacter();
-    ASSERT_TRUE(m_game.WaitUntil(2, [] { return State() == GameRunState::LOSE; }));
-    EXPECT_NEAR(Height(), HeightOf(0), 1);
+// What is bought while the player lies dead, by the return on the popup of an earlier fall that is still open or by a
+// skip, is where it comes back to; what is not paid leaves the bottom. Either way the next death costs the way back.
+TEST_P(Towers, AWayBackOrSkipBoughtWhileThePlayerLiesDeadIsWhereItComesBack) {
+    const struct {
+        const char* then;  // within the second before it comes back
+        int checkpoint;    // where it comes back, and the next start is
+    } cases[] = {
+        {"device ads reward\n tap Return", 2},
+        {"device ads reward\n tap Skip", 3},
+        {"device ads close\n tap Return", 0},
+        {"device ads fail\n tap Return", 0},
+    };
+    const auto alive = [] { return !Tower().m_player->isDead && !Tower().m_player->m_isRespawning; };
+    for (const auto& [then, checkpoint] : cases) {
+        SCOPED_TRACE(then);
+        EnterAt(GetParam(), 2);
+        SendBotsAway();
+        // The popup hides the skip.
+        if (std::string_view(then).ends_with("Return")) {
+            ASSERT_NO_FATAL_FAILURE(Fall());
+        }
+        Tower().m_player->KillCharacter();
+        Play(then);
+        ASSERT_TRUE(m_game.WaitUntil(10, alive));
+        Play("wait 0.5");
+        EXPECT_NEAR(Height(), HeightOf(checkpoint), 1);
+        EXPECT_EQ(State(), checkpoint == 0 ? GameRunState::LOSE : GameRunState::RUNNING);
+        Crash();
+        EXPECT_EQ(Fell(), checkpoint == 0 ? "1\n" : "0\n");
+        Enter(GetParam());
+        EXPECT_NEAR(Height(), HeightOf(checkpoint), 1);
+        SendBotsAway();
+        Tower().m_player->KillCharacter();
+        ASSERT_TRUE(m_game.WaitUntil(2, alive));
+        EXPECT_NEAR(Height(), HeightOf(0), 1);
+        EXPECT_EQ(Fell(), "1\n");
+    }
 }
 
 TEST_P(Towers, AQuitAtAnyMomentOfTheWayBackFromADeathLeadsToTheBottom) {
