@@ -696,5 +696,68 @@ TEST_F(Hazards, TheRedLightKillsAPlayerWhoMovesAndOneOfTwoBots) {
     EXPECT_TRUE(player.isDead);
 }
 
+
+// Flown back above the checkpoint by the jetpack, the player is out of the drop: a landing from there would not count,
+// so whoever leaves in flight must not come back at the bottom.
+TEST_P(Towers, LeavingInFlightAboveTheCheckpointAfterAJetpackRescueKeepsTheCheckpoint) {
+    KeepBotsAway();
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "left");
+        EnterAt(GetParam(), HighCheckpoint());
+        const Vec3 ledge = m_game.Player()->Position();
+        ASSERT_NO_FATAL_FAILURE(WalkOff());
+        ASSERT_TRUE(m_game.WaitUntil(3, [&] { return Height() < ledge.y - Tower().m_maxYDiff - 1; }));
+        ASSERT_EQ(Fell(), "1\n");
+        m_game.hands.Tap("Jetpack");
+        ASSERT_TRUE(m_game.WaitUntil(8, [] { return Hands::CanReach("Jet Pack"); }));
+        m_game.hands.Hold("Jet Pack");
+        // Straight up, beside the tower, to a few metres above the checkpoint, and hovering there.
+        ASSERT_TRUE(m_game.WaitUntil(20, [&] { return Height() > ledge.y + 3; }));
+        Play("wait 0.5");
+        ASSERT_FALSE(Tower().m_player->character->IsGrounded());
+        ASSERT_GT(Height(), ledge.y + 2);
+        killed ? Crash() : m_game.Quit();
+        Enter(GetParam());
+        EXPECT_LT(Distance(m_game.Player()->Position(), ledge), 1.5f) << "came back at height " << Height();
+    }
+}
+
+// The drop is saved on what a ray from the player's middle meets, but the player lands with its whole width: one that
+// comes down on the edge of a ledge lands there, and whoever leaves just before must come back there too.
+TEST_F(TowerTest, LeavingJustBeforeLandingOnTheEdgeOfALedgeComesBackOnThatLedge) {
+    m_game.everyFrame = [] {
+        if (G7_AIManager* tower = G7_AIManager::m_instance.Get())
+            for (const Ref<AIRespawn>& bot : tower->m_aiList) bot->Self().SetActive(false);
+    };
+    constexpr int kFrom = 5;
+    const auto dropOff = [&] {
+        Play(Format("restart\n device remote inter_ad_on_off false\n set user_map_{}_checkpoint int {}\n"
+                    " set tower_fell int 0",
+                    kClimb, kFrom));
+        Enter(kClimb);
+        const auto& controller = Tower().m_player->Get<StateController>();
+        const Vec3 way = Normalized(Vec3{-1, 0, 1});
+        ASSERT_TRUE(m_game.WaitUntil(3, [&] {
+            m_game.hands.Stick(controller.StickToward(way));
+            return !Tower().m_player->character->IsGrounded() && Height() < HeightOf(kFrom) - 1;
+        }));
+        m_game.hands.Stick({});
+    };
+    ASSERT_NO_FATAL_FAILURE(dropOff());
+    int frames = 0;
+    for (; frames < 8 * 60 && State() != GameRunState::LOSE; ++frames) m_game.Frame();
+    ASSERT_EQ(State(), GameRunState::LOSE);
+    const Vec3 landed = m_game.Player()->Position();
+    ASSERT_GT(landed.y, 20) << "on a ledge halfway down";
+
+    ASSERT_NO_FATAL_FAILURE(dropOff());
+    for (int step = 0; step < frames - 1; ++step) m_game.Frame();
+    ASSERT_FALSE(Tower().m_player->character->IsGrounded());
+    EXPECT_EQ(Play("get tower_fell"), "1\n");
+    Crash();
+    Enter(kClimb);
+    EXPECT_LT(Distance(m_game.Player()->Position(), landed), 2)
+        << "landed at height " << landed.y << ", came back at height " << Height();
+}
 }  // namespace
 }  // namespace kv
