@@ -696,7 +696,6 @@ TEST_F(Hazards, TheRedLightKillsAPlayerWhoMovesAndOneOfTwoBots) {
     EXPECT_TRUE(player.isDead);
 }
 
-
 // Flown back above the checkpoint by the jetpack, the player is out of the drop: a landing from there would not count,
 // so whoever leaves in flight must not come back at the bottom.
 TEST_P(Towers, LeavingInFlightAboveTheCheckpointAfterAJetpackRescueKeepsTheCheckpoint) {
@@ -731,9 +730,10 @@ TEST_F(TowerTest, LeavingJustBeforeLandingOnTheEdgeOfALedgeComesBackOnThatLedge)
     };
     constexpr int kFrom = 5;
     const auto dropOff = [&] {
-        Play(Format("restart\n device remote inter_ad_on_off false\n set user_map_{}_checkpoint int {}\n"
-                    " set tower_fell int 0",
-                    kClimb, kFrom));
+        Play(
+            Format("restart\n device remote inter_ad_on_off false\n set user_map_{}_checkpoint int {}\n"
+                   " set tower_fell int 0",
+                   kClimb, kFrom));
         Enter(kClimb);
         const auto& controller = Tower().m_player->Get<StateController>();
         const Vec3 way = Normalized(Vec3{-1, 0, 1});

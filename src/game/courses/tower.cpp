@@ -1,6 +1,8 @@
 #include "game/courses/tower.h"
 
+#include "engine/character/basic_states.h"
 #include "engine/character/character_actor.h"
+#include "engine/character/state_controller.h"
 #include "engine/physics/queries.h"
 #include "game/ads/ads_adapter.h"
 #include "game/foundation/audio_manager.h"
@@ -13,6 +15,8 @@ constexpr int kPopupSeconds = 10;
 // A saved spot this low stands for none, and one this far from the checkpoint is damaged.
 constexpr float kLowestSpot = -10;
 constexpr float kFurthestSpot = 300;
+// How far the ground below a falling player may drift, as it steers, before the spot saved for it follows.
+constexpr float kSpotSlack = 1;
 
 }  // namespace
 
@@ -64,13 +68,25 @@ void Tower_AIManager::OnFrame() {
 // checkpoint. The landing still counts it as it does any fall: the spot where it lands, and the popup.
 void Tower_AIManager::WatchDrop() {
     const kv::PlayerRespawn& player = *m_player;
-    if (m_beforeDrop || player.isDead || player.m_isRespawning || player.character->IsGrounded() ||
-        !IsFall(player.Position().y))
+    if (player.isDead || player.m_isRespawning || player.character->IsGrounded()) return;
+    // Flying, or flown back out of it, the player may yet land where it counts for nothing.
+    if (!IsFall(player.Position().y) || player.Get<StateController>().IsIn<JetpackState>()) return UndoDrop();
+    const Vec3 below = GroundBelow();
+    if (!m_beforeDrop) {
+        m_beforeDrop = SavedFall{.fallen = HasFallen(), .spot = SavedSpot()};
+        SetFallen(true);
+    } else if (Distance(below, SavedSpot()) < kSpotSlack) {
         return;
-    m_beforeDrop = SavedFall{.fallen = HasFallen(), .spot = SavedSpot()};
-    SetFallen(true);
-    const auto ground = physics::CastRay(player.Position(), -kUp, kFurthestSpot, {.ignore = &player.Self()});
-    SaveSpot(ground ? ground->point : m_checkpointList.front()->Position());
+    }
+    SaveSpot(below);
+}
+
+// Where the player would come down now: a sphere of its width, so that it lands on the edge of a ledge as it does.
+Vec3 Tower_AIManager::GroundBelow() const {
+    const CharacterActor& body = *m_player->character;
+    const auto ground =
+        physics::CastSphere(body.BottomCenter(), body.Width() / 2, -kUp, kFurthestSpot, {.ignore = &m_player->Self()});
+    return ground ? body.Position() - kUp * ground->distance : m_checkpointList.front()->Position();
 }
 
 void Tower_AIManager::UndoDrop() {
