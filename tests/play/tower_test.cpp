@@ -759,5 +759,50 @@ TEST_F(TowerTest, LeavingJustBeforeLandingOnTheEdgeOfALedgeComesBackOnThatLedge)
     EXPECT_LT(Distance(m_game.Player()->Position(), landed), 2)
         << "landed at height " << landed.y << ", came back at height " << Height();
 }
+// Steered back toward the tower, the player comes down on a ledge that is not yet below it in the last fraction of a
+// second, at the speed of a long fall. Whoever leaves then must come back on that ledge, not at the bottom.
+TEST_F(TowerTest, LeavingJustBeforeSteeringOntoALedgeComesBackOnThatLedge) {
+    m_game.everyFrame = [] {
+        if (Kelvaro_AIManager* tower = Kelvaro_AIManager::m_instance.Get())
+            for (const Ref<AIRespawn>& bot : tower->m_aiList) bot->Self().SetActive(false);
+    };
+    constexpr int kFrom = 8;
+    const auto steer = [&](float degrees) {
+        const auto& controller = Tower().m_player->Get<StateController>();
+        const Vec3 out = Normalized(Flat(controller.Position()));
+        const float angle = glm::radians(degrees);
+        m_game.hands.Stick(controller.StickToward(out * std::cos(angle) + Cross(kUp, out) * std::sin(angle)));
+    };
+    // Off the edge, then back toward the keep and aside; returns the frames until the landing that counts.
+    const auto dropOff = [&](int most) {
+        EnterAt(kKelvaro, kFrom);
+        while (Tower().m_player->character->IsGrounded() || Height() > HeightOf(kFrom) - 0.5f) {
+            steer(0);
+            m_game.Frame();
+        }
+        int frames = 0;
+        for (; frames < most && State() != GameRunState::LOSE; ++frames) {
+            steer(150);
+            m_game.Frame();
+        }
+        return frames;
+    };
+    const int frames = dropOff(8 * 60);
+    ASSERT_EQ(State(), GameRunState::LOSE);
+    const Vec3 landed = m_game.Player()->Position();
+    ASSERT_GT(landed.y, 20) << "on a ledge halfway down";
+
+    for (const int early : {4, 8, 16}) {
+        SCOPED_TRACE(Format("{} frames before the landing", early));
+        dropOff(frames - early);
+        ASSERT_FALSE(Tower().m_player->character->IsGrounded());
+        ASSERT_EQ(Play(Format("get user_map_{}_tower_fell", kKelvaro)), "1\n");
+        Crash();
+        Enter(kKelvaro);
+        Play("wait 2");
+        EXPECT_LT(Distance(m_game.Player()->Position(), landed), 2)
+            << "landed at height " << landed.y << ", came back at height " << Height();
+    }
+}
 }  // namespace
 }  // namespace kv
