@@ -5,6 +5,7 @@
 #include "engine/character/state_controller.h"
 #include "engine/physics/queries.h"
 #include "game/ads/ads_adapter.h"
+#include "game/characters/normal_movement.h"
 #include "game/foundation/audio_manager.h"
 #include "game/startup/tracking_event.h"
 
@@ -17,6 +18,9 @@ constexpr float kLowestSpot = -10;
 constexpr float kFurthestSpot = 300;
 // How far the ground below a falling player may drift, as it steers, before the spot saved for it follows.
 constexpr float kSpotSlack = 1;
+// The stretch of its arc that a falling player is followed along, and the steps it is swept in, in seconds.
+constexpr float kArcSeconds = 3;
+constexpr float kArcStep = 0.1f;
 
 }  // namespace
 
@@ -81,12 +85,24 @@ void Tower_AIManager::WatchDrop() {
     SaveSpot(below);
 }
 
-// Where the player would come down now: a sphere of its width, so that it lands on the edge of a ledge as it does.
+// Where the player would come down if nothing changed its course: a sphere of its width swept along the arc it is on,
+// so that it lands on the edge of a ledge, or on one still ahead of it, as it does.
 Vec3 Tower_AIManager::GroundBelow() const {
     const CharacterActor& body = *m_player->character;
-    const auto ground =
-        physics::CastSphere(body.BottomCenter(), body.Width() / 2, -kUp, kFurthestSpot, {.ignore = &m_player->Self()});
-    return ground ? body.Position() - kUp * ground->distance : m_checkpointList.front()->Position();
+    const NormalMovement& movement = m_player->Get<NormalMovement>();
+    const Vec3 pull = -kUp * (movement.verticalMovementParameters.gravity * movement.m_gravityMul);
+    const physics::Filter filter{.ignore = &m_player->Self()};
+    const float radius = body.Width() / 2;
+    Vec3 from = body.BottomCenter();
+    for (float t = kArcStep; t <= kArcSeconds; t += kArcStep) {
+        const Vec3 to = body.BottomCenter() + body.Velocity() * t + pull * (t * t / 2);
+        if (const auto ground = physics::CastSphere(from, radius, to - from, Length(to - from), filter)) {
+            return from + Normalized(to - from) * ground->distance - kUp * radius;
+        }
+        from = to;
+    }
+    const auto ground = physics::CastSphere(from, radius, -kUp, kFurthestSpot, filter);
+    return ground ? from - kUp * (ground->distance + radius) : m_checkpointList.front()->Position();
 }
 
 void Tower_AIManager::UndoDrop() {
