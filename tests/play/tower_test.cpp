@@ -490,6 +490,9 @@ TEST_P(Towers, AJetpackThatLiftsThePlayerOutOfAFallLeavesTheSaveAsBeforeIt) {
         ASSERT_TRUE(m_game.WaitUntil(8, [] { return Hands::CanReach("Jet Pack"); }));
         const auto& controller = Tower().m_player->Get<StateController>();
         m_game.hands.Hold("Jet Pack");
+        Play("wait 0.3");
+        ASSERT_LT(Height(), ledge.y - Tower().m_maxYDiff);
+        EXPECT_EQ(Fell(), "1\n") << "flying far below the checkpoint, the player has not got back";
         const bool over = m_game.WaitUntil(20, [&] {
             // Straight up until above the ledge, then over it.
             const Vec3 way = Height() < ledge.y + 1 ? Vec3{0} : Flat(ledge - controller.Position());
@@ -759,9 +762,10 @@ TEST_F(TowerTest, LeavingJustBeforeLandingOnTheEdgeOfALedgeComesBackOnThatLedge)
     EXPECT_LT(Distance(m_game.Player()->Position(), landed), 2)
         << "landed at height " << landed.y << ", came back at height " << Height();
 }
-// Steered back toward the tower, the player comes down on a ledge that is not yet below it in the last fraction of a
-// second, at the speed of a long fall. Whoever leaves then must come back on that ledge, not at the bottom.
-TEST_F(TowerTest, LeavingJustBeforeSteeringOntoALedgeComesBackOnThatLedge) {
+// Steered, toward the keep and a ledge or out toward the fence, a player may land far from what is below it now, and
+// the air brakes it when it lets go of the stick: where it will land is known only when it does. Whoever leaves in the
+// air comes back on the ground straight below where it was, which is never higher than it got.
+TEST_F(TowerTest, LeavingInTheAirComesBackOnTheGroundStraightBelow) {
     m_game.everyFrame = [] {
         if (Kelvaro_AIManager* tower = Kelvaro_AIManager::m_instance.Get())
             for (const Ref<AIRespawn>& bot : tower->m_aiList) bot->Self().SetActive(false);
@@ -773,8 +777,8 @@ TEST_F(TowerTest, LeavingJustBeforeSteeringOntoALedgeComesBackOnThatLedge) {
         const float angle = glm::radians(degrees);
         m_game.hands.Stick(controller.StickToward(out * std::cos(angle) + Cross(kUp, out) * std::sin(angle)));
     };
-    // Off the edge, then back toward the keep and aside; returns the frames until the landing that counts.
-    const auto dropOff = [&](int most) {
+    // Off the edge, then steered; returns the frames until the landing that counts.
+    const auto dropOff = [&](float degrees, int most) {
         EnterAt(kKelvaro, kFrom);
         while (Tower().m_player->character->IsGrounded() || Height() > HeightOf(kFrom) - 0.5f) {
             steer(0);
@@ -782,26 +786,27 @@ TEST_F(TowerTest, LeavingJustBeforeSteeringOntoALedgeComesBackOnThatLedge) {
         }
         int frames = 0;
         for (; frames < most && State() != GameRunState::LOSE; ++frames) {
-            steer(150);
+            steer(degrees);
             m_game.Frame();
         }
         return frames;
     };
-    const int frames = dropOff(8 * 60);
-    ASSERT_EQ(State(), GameRunState::LOSE);
-    const Vec3 landed = m_game.Player()->Position();
-    ASSERT_GT(landed.y, 20) << "on a ledge halfway down";
-
-    for (const int early : {4, 8, 16}) {
-        SCOPED_TRACE(Format("{} frames before the landing", early));
-        dropOff(frames - early);
-        ASSERT_FALSE(Tower().m_player->character->IsGrounded());
-        ASSERT_EQ(Play(Format("get user_map_{}_tower_fell", kKelvaro)), "1\n");
-        Crash();
-        Enter(kKelvaro);
-        Play("wait 2");
-        EXPECT_LT(Distance(m_game.Player()->Position(), landed), 2)
-            << "landed at height " << landed.y << ", came back at height " << Height();
+    for (const float degrees : {150.0f, 40.0f}) {
+        const int frames = dropOff(degrees, 8 * 60);
+        ASSERT_EQ(State(), GameRunState::LOSE) << degrees;
+        for (const int early : {3, 10, 20}) {
+            SCOPED_TRACE(Format("steered {} degrees, left {} frames before the landing", degrees, early));
+            dropOff(degrees, frames - early);
+            ASSERT_FALSE(Tower().m_player->character->IsGrounded());
+            ASSERT_EQ(Play(Format("get user_map_{}_tower_fell", kKelvaro)), "1\n");
+            const Vec3 left = m_game.Player()->Position();
+            Crash();
+            Enter(kKelvaro);
+            EXPECT_LT(Distance(Flat(m_game.Player()->Position()), Flat(left)), 1) << "came back at " << Height();
+            EXPECT_LT(Height(), left.y);
+            Play("wait 2");
+            EXPECT_FALSE(Tower().m_player->isDead || Tower().m_player->m_isRespawning);
+        }
     }
 }
 }  // namespace

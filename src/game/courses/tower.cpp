@@ -1,11 +1,8 @@
 #include "game/courses/tower.h"
 
-#include "engine/character/basic_states.h"
 #include "engine/character/character_actor.h"
-#include "engine/character/state_controller.h"
 #include "engine/physics/queries.h"
 #include "game/ads/ads_adapter.h"
-#include "game/characters/normal_movement.h"
 #include "game/foundation/audio_manager.h"
 #include "game/startup/tracking_event.h"
 
@@ -18,9 +15,6 @@ constexpr float kLowestSpot = -10;
 constexpr float kFurthestSpot = 300;
 // How far the ground below a falling player may drift, as it steers, before the spot saved for it follows.
 constexpr float kSpotSlack = 1;
-// The stretch of its arc that a falling player is followed along, and the steps it is swept in, in seconds.
-constexpr float kArcSeconds = 3;
-constexpr float kArcStep = 0.1f;
 
 }  // namespace
 
@@ -73,8 +67,8 @@ void Tower_AIManager::OnFrame() {
 void Tower_AIManager::WatchDrop() {
     const kv::PlayerRespawn& player = *m_player;
     if (player.isDead || player.m_isRespawning || player.character->IsGrounded()) return;
-    // Flying, or flown back out of it, the player may yet land where it counts for nothing.
-    if (!IsFall(player.Position().y) || player.Get<StateController>().IsIn<JetpackState>()) return UndoDrop();
+    // Flown back up, by the jetpack, the player may yet land where it counts for nothing.
+    if (!IsFall(player.Position().y)) return UndoDrop();
     const Vec3 below = GroundBelow();
     if (!m_beforeDrop) {
         m_beforeDrop = SavedFall{.fallen = HasFallen(), .spot = SavedSpot()};
@@ -85,24 +79,14 @@ void Tower_AIManager::WatchDrop() {
     SaveSpot(below);
 }
 
-// Where the player would come down if nothing changed its course: a sphere of its width swept along the arc it is on,
-// so that it lands on the edge of a ledge, or on one still ahead of it, as it does.
+// Where a player who leaves in the air comes back: the ground straight below it, found with the player's width, so
+// that the edge of a ledge holds it as it would. Where the player will land is not known before it does: it steers,
+// and the air brakes it; so this never puts it higher than it was.
 Vec3 Tower_AIManager::GroundBelow() const {
     const CharacterActor& body = *m_player->character;
-    const NormalMovement& movement = m_player->Get<NormalMovement>();
-    const Vec3 pull = -kUp * (movement.verticalMovementParameters.gravity * movement.m_gravityMul);
-    const physics::Filter filter{.ignore = &m_player->Self()};
-    const float radius = body.Width() / 2;
-    Vec3 from = body.BottomCenter();
-    for (float t = kArcStep; t <= kArcSeconds; t += kArcStep) {
-        const Vec3 to = body.BottomCenter() + body.Velocity() * t + pull * (t * t / 2);
-        if (const auto ground = physics::CastSphere(from, radius, to - from, Length(to - from), filter)) {
-            return from + Normalized(to - from) * ground->distance - kUp * radius;
-        }
-        from = to;
-    }
-    const auto ground = physics::CastSphere(from, radius, -kUp, kFurthestSpot, filter);
-    return ground ? from - kUp * (ground->distance + radius) : m_checkpointList.front()->Position();
+    const auto ground =
+        physics::CastSphere(body.BottomCenter(), body.Width() / 2, -kUp, kFurthestSpot, {.ignore = &m_player->Self()});
+    return ground ? body.Position() - kUp * ground->distance : m_checkpointList.front()->Position();
 }
 
 void Tower_AIManager::UndoDrop() {

@@ -43,7 +43,7 @@ private:
     /// Whether coming down to this height since the last landing or teleport is a fall.
     bool IsFall(float height) const;
     void ResetHeight();
-    /// A drop that is sure to count is a fall in the save at once, before it lands, on the ground it will land on.
+    /// A drop that is sure to count is a fall in the save at once, before it lands, on the ground below the player.
     void WatchDrop();
     Vec3 GroundBelow() const;
     /// The drop under way has come to no fall: the save is put back as it was before it.
