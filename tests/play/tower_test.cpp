@@ -8,6 +8,7 @@
 #include "game/bots/waypoint.h"
 #include "game/courses/obstacles.h"
 #include "game/foundation/audio_manager.h"
+#include "game/foundation/tags.h"
 #include "game/modes/climb/climb_manager.h"
 #include "game/modes/climb/returning_bot.h"
 #include "game/modes/tower/mine.h"
@@ -809,5 +810,98 @@ TEST_F(TowerTest, LeavingInTheAirComesBackOnTheGroundStraightBelow) {
         }
     }
 }
+
+// A deadly block is ground too. A player crossing over one in a long fall lands beyond it, alive; whoever leaves in the
+// moment that it is straight below must not come back on it, to die and start again at the bottom.
+TEST_F(TowerTest, LeavingWhileCrossingOverADeadlyBlockInALongFallDoesNotComeBackOnIt) {
+    m_game.everyFrame = [] {
+        Tower_AIManager* tower = Kelvaro_AIManager::m_instance.Get();
+        if (!tower) tower = G7_AIManager::m_instance.Get();
+        if (!tower) return;
+        for (const Ref<AIRespawn>& bot : tower->m_aiList) bot->Self().SetActive(false);
+    };
+    // The gate of the floor switches, a long fall below the highest checkpoint.
+    for (const auto& [game, from] : {std::pair{kKelvaro, 8}}) {
+        SCOPED_TRACE(Format("game {} from checkpoint {}", game, from));
+        const auto dead = [] { return Tower().m_player->isDead || Tower().m_player->m_isRespawning; };
+        const auto fell = [&] {
+            return Play(Format("get {}tower_fell", game == kClimb ? "" : Format("user_map_{}_", game)));
+        };
+        // Out of the sky, a metre and a half short of the highest deadly block that lies a long fall below, and
+        // steered across it.
+        Vec3 block{0}, ahead{0};
+        const auto crossOver = [&](int most) {
+            EnterAt(game, from);
+            const Object* found = nullptr;
+            for (const Ref<BoxCollider>& box : All<BoxCollider>()) {
+                const Object& o = box->Self();
+                if (!o.HasTag(tags::kKillBlock) || !o.IsActive() || o.Position().y > HeightOf(from) - 14) continue;
+                if (!found || o.Position().y > found->Position().y) found = &o;
+            }
+            ASSERT_TRUE(found);
+            block = found->Position();
+            ahead = Normalized(Flat(found->Forward()));
+            const float up = std::min(9.0f, HeightOf(from) - 9 - block.y);
+            Tower().m_player->SetCharacterPosition(block - ahead * 1.5f + kUp * up);
+            const auto& controller = Tower().m_player->Get<StateController>();
+            for (int frame = 0; frame < most && !Tower().m_player->character->IsGrounded(); ++frame) {
+                m_game.hands.Stick(controller.StickToward(ahead) * 0.5f);
+                m_game.Frame();
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(crossOver(5 * 60));
+        Play("stick 0 0\n wait 1");
+        ASSERT_FALSE(dead()) << "landed beyond the block";
+        const Vec3 landed = m_game.Player()->Position();
+        ASSERT_GT(Dot(landed - block, ahead), 0.5f);
+        ASSERT_GT(landed.y, block.y - 2) << "on the deck of the block";
+
+        // The frame in which the block is straight below.
+        int over = -1;
+        for (int frame = 1; frame < 3 * 60 && over < 0; ++frame) {
+            ASSERT_NO_FATAL_FAILURE(crossOver(frame));
+            if (Distance(Flat(m_game.Player()->Position()), Flat(block)) < 0.3f) over = frame;
+        }
+        ASSERT_GE(over, 0);
+        ASSERT_NO_FATAL_FAILURE(crossOver(over));
+        ASSERT_FALSE(Tower().m_player->character->IsGrounded());
+        ASSERT_EQ(fell(), "1\n");
+        Crash();
+        Enter(game);
+        Play("wait 2");
+        EXPECT_FALSE(dead());
+        EXPECT_GT(Height(), block.y - 2) << "came back at the bottom; it landed at height " << landed.y;
+    }
+}
+
+// A counted fall is reported once. One left in mid-air, once it is sure to count, is a fall in the save all the same.
+TEST_F(TowerTest, AFallLeftInMidAirIsReported) {
+    m_game.everyFrame = [] {
+        Tower_AIManager* tower = Kelvaro_AIManager::m_instance.Get();
+        if (!tower) tower = G7_AIManager::m_instance.Get();
+        if (!tower) return;
+        for (const Ref<AIRespawn>& bot : tower->m_aiList) bot->Self().SetActive(false);
+    };
+    for (const auto& [game, from] : {std::pair{kClimb, 6}, std::pair{kKelvaro, 8}}) {
+        SCOPED_TRACE(Format("game {} from {}", game, from));
+        EnterAt(game, from);
+        const std::string fellKey = Format("get {}tower_fell", game == kClimb ? "" : Format("user_map_{}_", game));
+        const auto& controller = Tower().m_player->Get<StateController>();
+        Play("log");
+        ASSERT_TRUE(m_game.WaitUntil(6, [&] {
+            m_game.hands.Stick(controller.StickToward(Flat(controller.Position())));
+            return Play(fellKey) == "1\n" && !Tower().m_player->character->IsGrounded();
+        }));
+        Play("stick 0 0");
+        std::string log = Play("log");
+        Crash();
+        Enter(game);
+        Play("wait 3");
+        log += Play("log");
+        std::printf("%s\n", log.c_str());
+        EXPECT_THAT(log, HasSubstr(Format("fail_game_{}_cp_{}", game, from)));
+    }
+}
+
 }  // namespace
 }  // namespace kv
