@@ -33,6 +33,15 @@ struct TowerTest : PlayTest {
     static GameRunState State() { return Tower().m_hcUI->State(); }
     static float Height() { return Tower().m_player->Position().y; }
     static float HeightOf(int checkpoint) { return Tower().m_checkpointList[checkpoint]->Position().y; }
+    /// No bot about, ever: high up they start beside the player, and may slap it.
+    void KeepBotsAway() {
+        m_game.everyFrame = [] {
+            Tower_AIManager* tower = Kelvaro_AIManager::m_instance.Get();
+            if (!tower) tower = G7_AIManager::m_instance.Get();
+            if (!tower) return;
+            for (const Ref<AIRespawn>& bot : tower->m_aiList) bot->Self().SetActive(false);
+        };
+    }
 
     void Enter(int gameId) {
         m_game.Enter(gameId);
@@ -109,15 +118,6 @@ struct Towers : TowerTest, testing::WithParamInterface<int> {
     }
     /// The highest checkpoint that is not the top: walking off it is the longest fall there is.
     int HighCheckpoint() const { return GetParam() == kClimb ? 6 : 8; }
-    /// No bot about, ever: high up they start beside the player, and may slap it.
-    void KeepBotsAway() {
-        m_game.everyFrame = [] {
-            Tower_AIManager* tower = Kelvaro_AIManager::m_instance.Get();
-            if (!tower) tower = G7_AIManager::m_instance.Get();
-            if (!tower) return;
-            for (const Ref<AIRespawn>& bot : tower->m_aiList) bot->Self().SetActive(false);
-        };
-    }
     /// Walks off the edge, away from the keep, and lets go of the stick once in the air.
     void WalkOff() {
         const auto& controller = Tower().m_player->Get<StateController>();
@@ -728,10 +728,7 @@ TEST_P(Towers, LeavingInFlightAboveTheCheckpointAfterAJetpackRescueKeepsTheCheck
 // The drop is saved on what a ray from the player's middle meets, but the player lands with its whole width: one that
 // comes down on the edge of a ledge lands there, and whoever leaves just before must come back there too.
 TEST_F(TowerTest, LeavingJustBeforeLandingOnTheEdgeOfALedgeComesBackOnThatLedge) {
-    m_game.everyFrame = [] {
-        if (G7_AIManager* tower = G7_AIManager::m_instance.Get())
-            for (const Ref<AIRespawn>& bot : tower->m_aiList) bot->Self().SetActive(false);
-    };
+    KeepBotsAway();
     constexpr int kFrom = 5;
     const auto dropOff = [&] {
         Play(
@@ -767,10 +764,7 @@ TEST_F(TowerTest, LeavingJustBeforeLandingOnTheEdgeOfALedgeComesBackOnThatLedge)
 // the air brakes it when it lets go of the stick: where it will land is known only when it does. Whoever leaves in the
 // air comes back on the ground straight below where it was, which is never higher than it got.
 TEST_F(TowerTest, LeavingInTheAirComesBackOnTheGroundStraightBelow) {
-    m_game.everyFrame = [] {
-        if (Kelvaro_AIManager* tower = Kelvaro_AIManager::m_instance.Get())
-            for (const Ref<AIRespawn>& bot : tower->m_aiList) bot->Self().SetActive(false);
-    };
+    KeepBotsAway();
     constexpr int kFrom = 8;
     const auto steer = [&](float degrees) {
         const auto& controller = Tower().m_player->Get<StateController>();
@@ -814,12 +808,7 @@ TEST_F(TowerTest, LeavingInTheAirComesBackOnTheGroundStraightBelow) {
 // A deadly block is ground too. A player crossing over one in a long fall lands beyond it, alive; whoever leaves in the
 // moment that it is straight below must not come back on it, to die and start again at the bottom.
 TEST_F(TowerTest, LeavingWhileCrossingOverADeadlyBlockInALongFallDoesNotComeBackOnIt) {
-    m_game.everyFrame = [] {
-        Tower_AIManager* tower = Kelvaro_AIManager::m_instance.Get();
-        if (!tower) tower = G7_AIManager::m_instance.Get();
-        if (!tower) return;
-        for (const Ref<AIRespawn>& bot : tower->m_aiList) bot->Self().SetActive(false);
-    };
+    KeepBotsAway();
     // The gate of the floor switches, a long fall below the highest checkpoint.
     for (const auto& [game, from] : {std::pair{kKelvaro, 8}}) {
         SCOPED_TRACE(Format("game {} from checkpoint {}", game, from));
@@ -876,12 +865,7 @@ TEST_F(TowerTest, LeavingWhileCrossingOverADeadlyBlockInALongFallDoesNotComeBack
 
 // A counted fall is reported once. One left in mid-air, once it is sure to count, is a fall in the save all the same.
 TEST_F(TowerTest, AFallLeftInMidAirIsReported) {
-    m_game.everyFrame = [] {
-        Tower_AIManager* tower = Kelvaro_AIManager::m_instance.Get();
-        if (!tower) tower = G7_AIManager::m_instance.Get();
-        if (!tower) return;
-        for (const Ref<AIRespawn>& bot : tower->m_aiList) bot->Self().SetActive(false);
-    };
+    KeepBotsAway();
     for (const auto& [game, from] : {std::pair{kClimb, 6}, std::pair{kKelvaro, 8}}) {
         SCOPED_TRACE(Format("game {} from {}", game, from));
         EnterAt(game, from);

@@ -4,6 +4,7 @@
 #include "engine/physics/queries.h"
 #include "game/ads/ads_adapter.h"
 #include "game/foundation/audio_manager.h"
+#include "game/foundation/tags.h"
 #include "game/startup/tracking_event.h"
 
 namespace kv {
@@ -54,6 +55,7 @@ void Tower_AIManager::ResetHeight() {
     // a player who leaves in this frame the way back for nothing.
     m_player->m_lastGroundPosition = m_player->Position();
     SaveSpot(m_player->Position());
+    if (std::exchange(m_dropReported, false)) return m_hcUI->Get<Tower_UIManager>().ShowReportedLoss();
     ShowPopup();
 }
 
@@ -63,33 +65,42 @@ void Tower_AIManager::OnFrame() {
 }
 
 // From high up the drop lasts seconds, and a player who leaves before it lands would otherwise come back on the
-// checkpoint. The landing still counts it as it does any fall: the spot where it lands, and the popup.
+// checkpoint. So the fall counts as soon as it is sure, and is reported then; the landing shows the popup.
 void Tower_AIManager::WatchDrop() {
     const kv::PlayerRespawn& player = *m_player;
     if (player.isDead || player.m_isRespawning || player.character->IsGrounded()) return;
     // Flown back up, by the jetpack, the player may yet land where it counts for nothing.
     if (!IsFall(player.Position().y)) return UndoDrop();
-    const Vec3 below = GroundBelow();
+    const std::optional<Vec3> below = GroundBelow();
     if (!m_beforeDrop) {
         m_beforeDrop = SavedFall{.fallen = HasFallen(), .spot = SavedSpot()};
         SetFallen(true);
-    } else if (Distance(below, SavedSpot()) < kSpotSlack) {
+        // Landing on what kills leads to the bottom.
+        SaveSpot(below.value_or(m_checkpointList.front()->Position()));
+        // An open popup has reported what opened it, and only counts down again.
+        m_dropReported = m_hcUI->State() == GameRunState::RUNNING;
+        if (m_dropReported) TrackingEvent::LogFailMiniGame(m_mapId, 0, m_currentCheckpointIndx);
         return;
     }
-    SaveSpot(below);
+    // Passing over what kills, the player keeps the ground before it.
+    if (below && Distance(*below, SavedSpot()) >= kSpotSlack) SaveSpot(*below);
 }
 
 // Where a player who leaves in the air comes back: the ground straight below it, found with the player's width, so
 // that the edge of a ledge holds it as it would. Where the player will land is not known before it does: it steers,
-// and the air brakes it; so this never puts it higher than it was.
-Vec3 Tower_AIManager::GroundBelow() const {
+// and the air brakes it; so this never puts it higher than it was. None where what is below kills.
+std::optional<Vec3> Tower_AIManager::GroundBelow() const {
     const CharacterActor& body = *m_player->character;
     const auto ground =
         physics::CastSphere(body.BottomCenter(), body.Width() / 2, -kUp, kFurthestSpot, {.ignore = &m_player->Self()});
-    return ground ? body.Position() - kUp * ground->distance : m_checkpointList.front()->Position();
+    if (!ground) return m_checkpointList.front()->Position();
+    const Object& what = ground->collider->Self();
+    if (what.HasTag(tags::kDeadZone) || what.HasTag(tags::kKillBlock)) return std::nullopt;
+    return body.Position() - kUp * ground->distance;
 }
 
 void Tower_AIManager::UndoDrop() {
+    m_dropReported = false;
     if (!m_beforeDrop) return;
     SetFallen(m_beforeDrop->fallen);
     SaveSpot(m_beforeDrop->spot);
@@ -130,6 +141,7 @@ void Tower_AIManager::Settle() {
 void Tower_AIManager::OnPlayerDied(BaseRespawn& player) {
     m_wayBackBought = false;
     m_beforeDrop.reset();
+    m_dropReported = false;
     SendToBottom();
     HC_AIManager::OnPlayerDied(player);
 }

@@ -45,7 +45,7 @@ private:
     void ResetHeight();
     /// A drop that is sure to count is a fall in the save at once, before it lands, on the ground below the player.
     void WatchDrop();
-    Vec3 GroundBelow() const;
+    std::optional<Vec3> GroundBelow() const;
     /// The drop under way has come to no fall: the save is put back as it was before it.
     void UndoDrop();
     void SaveLastGround();
@@ -62,6 +62,7 @@ private:
     float m_lastY = -1;                     ///< at the last landing or teleport
     bool m_wayBackBought = false;           ///< since the last death
     std::optional<SavedFall> m_beforeDrop;  ///< while a drop that is sure to count is under way
+    bool m_dropReported = false;            ///< that drop has been reported as a fall already
 };
 
 /// A tower's screen. Its lose menu is the fall popup, which closes by itself after ten seconds.
