@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "game/bots/follow_waypoints.h"
 #include "game/bots/waypoint.h"
+#include "game/characters/shield_component.h"
 #include "game/courses/obstacles.h"
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/tags.h"
@@ -884,6 +885,137 @@ TEST_F(TowerTest, AFallLeftInMidAirIsReported) {
         log += Play("log");
         std::printf("%s\n", log.c_str());
         EXPECT_THAT(log, HasSubstr(Format("fail_game_{}_cp_{}", game, from)));
+    }
+}
+
+
+// Counts the two fail reports of a checkpoint in what the services got since the last look.
+int FailReports(const std::string& log, int game, int checkpoint) {
+    int count = 0;
+    for (const std::string& line : {Format("analytics fail_game_{}_cp_{}\n", game, checkpoint),
+                                    Format("analytics fail_game_{}_lv_0_cp_{}\n", game, checkpoint)}) {
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+    }
+    return count;
+}
+
+// A second drop that becomes sure while the popup of the first is open is left to the popup. If the popup closes
+// before it lands, the landing reports it; leaving instead, in the air, must report it all the same.
+TEST_F(TowerTest, ADropBegunUnderAnOpenPopupIsReportedWhenThePopupClosesBeforeItLands) {
+    KeepBotsAway();
+    for (const bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves ? "left in mid-air" : "landed");
+        constexpr int kFrom = 8;
+        EnterAt(kKelvaro, kFrom);
+        ASSERT_NO_FATAL_FAILURE(LandHalfwayDown());
+        ASSERT_EQ(State(), GameRunState::LOSE);
+        Play("log");
+        const float ledge = Height();
+        // Shoved off the corner, out of the tower, as a rope or a slap would, with the popup still open.
+        const Vec3 at = m_game.Player()->Position();
+        Tower().m_player->SetCharacterPosition(at + Normalized(Flat(at)) * 4.0f);
+        ASSERT_TRUE(m_game.WaitUntil(5, [&] {
+            return !Tower().m_player->character->IsGrounded() && Height() < ledge - Tower().m_maxYDiff - 1;
+        })) << "at " << m_game.Player()->Position().x << " " << Height() << " " << m_game.Player()->Position().z
+            << " from " << ledge << " grounded " << Tower().m_player->character->IsGrounded();
+        m_game.hands.Stick({});
+        ASSERT_EQ(State(), GameRunState::LOSE);
+        ASSERT_EQ(Play("get user_map_3_tower_fell"), "1\n");
+        Play("tap Close");
+        ASSERT_EQ(State(), GameRunState::RUNNING);
+        ASSERT_FALSE(Tower().m_player->character->IsGrounded()) << "still in the air, at height " << Height();
+        std::string log;
+        if (leaves) {
+            log = Play("log");
+            Crash();
+            Enter(kKelvaro);
+            Play("wait 3");
+        } else {
+            ASSERT_TRUE(m_game.WaitUntil(10, [] { return State() == GameRunState::LOSE; }));
+        }
+        log += Play("log");
+        EXPECT_EQ(FailReports(log, kKelvaro, kFrom), 2) << log;
+    }
+}
+
+// A drop that ends in a death is one loss: the death is reported, and the fall it became is not reported as well.
+TEST_F(TowerTest, ADropIntoADeadlyBlockReportsOnlyTheDeath) {
+    KeepBotsAway();
+    constexpr int kFrom = 8;
+    EnterAt(kKelvaro, kFrom);
+    const Object* found = nullptr;
+    for (const Ref<BoxCollider>& box : All<BoxCollider>()) {
+        const Object& o = box->Self();
+        if (!o.HasTag(tags::kKillBlock) || !o.IsActive() || o.Position().y > HeightOf(kFrom) - 14) continue;
+        if (!found || o.Position().y > found->Position().y) found = &o;
+    }
+    ASSERT_TRUE(found);
+    const Vec3 block = found->Position();
+    Play("log");
+    Tower().m_player->SetCharacterPosition(block + kUp * std::min(9.0f, HeightOf(kFrom) - 9 - block.y));
+    ASSERT_TRUE(m_game.WaitUntil(5, [] { return Tower().m_player->isDead; }));
+    Play("wait 3");
+    const std::string log = Play("log");
+    EXPECT_EQ(FailReports(log, kKelvaro, kFrom), 2) << log;
+    EXPECT_LT(std::stof(Play("get user_map_3_last_tower_y")), 1);
+}
+
+// With the shield on, a deadly block is ground to land on; but whoever leaves there comes back without it.
+TEST_F(TowerTest, LeavingAfterLandingOnADeadlyBlockUnderTheShieldDoesNotComeBackOnIt) {
+    KeepBotsAway();
+    constexpr int kFrom = 8;
+    EnterAt(kKelvaro, kFrom);
+    const Object* found = nullptr;
+    for (const Ref<BoxCollider>& box : All<BoxCollider>()) {
+        const Object& o = box->Self();
+        if (!o.HasTag(tags::kKillBlock) || !o.IsActive() || o.Position().y > HeightOf(kFrom) - 14) continue;
+        if (!found || o.Position().y > found->Position().y) found = &o;
+    }
+    ASSERT_TRUE(found);
+    const Vec3 block = found->Position();
+    Play("device ads reward\n tap Shield\n wait 4");
+    ASSERT_TRUE(ShieldComponent::IsOn());
+    Tower().m_player->SetCharacterPosition(block + kUp * std::min(9.0f, HeightOf(kFrom) - 9 - block.y));
+    ASSERT_TRUE(m_game.WaitUntil(5, [] { return State() == GameRunState::LOSE; }));
+    ASSERT_FALSE(Tower().m_player->isDead);
+    const Vec3 landed = m_game.Player()->Position();
+    EXPECT_LT(std::stof(Play("get user_map_3_last_tower_y")), block.y) << "saved on the block, landed at " << landed.y;
+    Crash();
+    Enter(kKelvaro);
+    Play("wait 2");
+    EXPECT_FALSE(Tower().m_player->isDead || Tower().m_player->m_isRespawning);
+    EXPECT_GT(Height(), block.y - 2) << "came back at the bottom";
+}
+
+
+// A long drop, once sure, and whatever comes next: the fall is reported once in all.
+TEST_F(TowerTest, ALongDropIsReportedOnceWhateverFollowsItsSureMoment) {
+    KeepBotsAway();
+    constexpr int kFrom = 8;
+    const char* cases[] = {"", "crash", "quit", "device background\n device clock 30\n wait 1\n device foreground",
+                           "device ads reward\n tap Skip", "device ads manual\n tap Skip\n wait 4"};
+    for (const char* then : cases) {
+        SCOPED_TRACE(then);
+        EnterAt(kKelvaro, kFrom);
+        Play("log");
+        const auto& controller = Tower().m_player->Get<StateController>();
+        ASSERT_TRUE(m_game.WaitUntil(6, [&] {
+            m_game.hands.Stick(controller.StickToward(Flat(controller.Position())));
+            return Play("get user_map_3_tower_fell") == "1\n" && !Tower().m_player->character->IsGrounded();
+        }));
+        Play("stick 0 0");
+        std::string log;
+        const std::string_view what = then;
+        if (what == "crash" || what == "quit") {
+            log = Play("log");
+            what == "crash" ? Crash() : m_game.Quit();
+            Enter(kKelvaro);
+        } else {
+            Play(then);
+        }
+        Play("wait 8");
+        log += Play("log");
+        EXPECT_EQ(FailReports(log, kKelvaro, kFrom), 2) << log;
     }
 }
 
