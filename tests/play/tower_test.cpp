@@ -34,6 +34,16 @@ struct TowerTest : PlayTest {
     static GameRunState State() { return Tower().m_hcUI->State(); }
     static float Height() { return Tower().m_player->Position().y; }
     static float HeightOf(int checkpoint) { return Tower().m_checkpointList[checkpoint]->Position().y; }
+    /// The highest deadly block that lies a long fall below that checkpoint; null when there is none.
+    static const Object* HighestKillBlockBelow(int checkpoint) {
+        const Object* found = nullptr;
+        for (const Ref<BoxCollider>& box : All<BoxCollider>()) {
+            const Object& o = box->Self();
+            if (!o.HasTag(tags::kKillBlock) || !o.IsActive() || o.Position().y > HeightOf(checkpoint) - 14) continue;
+            if (!found || o.Position().y > found->Position().y) found = &o;
+        }
+        return found;
+    }
     /// No bot about, ever: high up they start beside the player, and may slap it.
     void KeepBotsAway() {
         m_game.everyFrame = [] {
@@ -822,12 +832,7 @@ TEST_F(TowerTest, LeavingWhileCrossingOverADeadlyBlockInALongFallDoesNotComeBack
         Vec3 block{0}, ahead{0};
         const auto crossOver = [&](int most) {
             EnterAt(game, from);
-            const Object* found = nullptr;
-            for (const Ref<BoxCollider>& box : All<BoxCollider>()) {
-                const Object& o = box->Self();
-                if (!o.HasTag(tags::kKillBlock) || !o.IsActive() || o.Position().y > HeightOf(from) - 14) continue;
-                if (!found || o.Position().y > found->Position().y) found = &o;
-            }
+            const Object* found = HighestKillBlockBelow(from);
             ASSERT_TRUE(found);
             block = found->Position();
             ahead = Normalized(Flat(found->Forward()));
@@ -888,7 +893,6 @@ TEST_F(TowerTest, AFallLeftInMidAirIsReported) {
     }
 }
 
-
 // Counts the two fail reports of a checkpoint in what the services got since the last look.
 int FailReports(const std::string& log, int game, int checkpoint) {
     int count = 0;
@@ -914,9 +918,9 @@ TEST_F(TowerTest, ADropBegunUnderAnOpenPopupIsReportedWhenThePopupClosesBeforeIt
         // Shoved off the corner, out of the tower, as a rope or a slap would, with the popup still open.
         const Vec3 at = m_game.Player()->Position();
         Tower().m_player->SetCharacterPosition(at + Normalized(Flat(at)) * 4.0f);
-        ASSERT_TRUE(m_game.WaitUntil(5, [&] {
-            return !Tower().m_player->character->IsGrounded() && Height() < ledge - Tower().m_maxYDiff - 1;
-        })) << "at " << m_game.Player()->Position().x << " " << Height() << " " << m_game.Player()->Position().z
+        ASSERT_TRUE(m_game.WaitUntil(
+            5, [&] { return !Tower().m_player->character->IsGrounded() && Height() < ledge - Tower().m_maxYDiff - 1; }))
+            << "at " << m_game.Player()->Position().x << " " << Height() << " " << m_game.Player()->Position().z
             << " from " << ledge << " grounded " << Tower().m_player->character->IsGrounded();
         m_game.hands.Stick({});
         ASSERT_EQ(State(), GameRunState::LOSE);
@@ -943,12 +947,7 @@ TEST_F(TowerTest, ADropIntoADeadlyBlockReportsOnlyTheDeath) {
     KeepBotsAway();
     constexpr int kFrom = 8;
     EnterAt(kKelvaro, kFrom);
-    const Object* found = nullptr;
-    for (const Ref<BoxCollider>& box : All<BoxCollider>()) {
-        const Object& o = box->Self();
-        if (!o.HasTag(tags::kKillBlock) || !o.IsActive() || o.Position().y > HeightOf(kFrom) - 14) continue;
-        if (!found || o.Position().y > found->Position().y) found = &o;
-    }
+    const Object* found = HighestKillBlockBelow(kFrom);
     ASSERT_TRUE(found);
     const Vec3 block = found->Position();
     Play("log");
@@ -960,17 +959,13 @@ TEST_F(TowerTest, ADropIntoADeadlyBlockReportsOnlyTheDeath) {
     EXPECT_LT(std::stof(Play("get user_map_3_last_tower_y")), 1);
 }
 
-// With the shield on, a deadly block is ground to land on; but whoever leaves there comes back without it.
+// With the shield on, a deadly block is ground to land on; but whoever leaves there comes back without it, and would
+// die on it: it comes back at the bottom, where that would lead, and alive.
 TEST_F(TowerTest, LeavingAfterLandingOnADeadlyBlockUnderTheShieldDoesNotComeBackOnIt) {
     KeepBotsAway();
     constexpr int kFrom = 8;
     EnterAt(kKelvaro, kFrom);
-    const Object* found = nullptr;
-    for (const Ref<BoxCollider>& box : All<BoxCollider>()) {
-        const Object& o = box->Self();
-        if (!o.HasTag(tags::kKillBlock) || !o.IsActive() || o.Position().y > HeightOf(kFrom) - 14) continue;
-        if (!found || o.Position().y > found->Position().y) found = &o;
-    }
+    const Object* found = HighestKillBlockBelow(kFrom);
     ASSERT_TRUE(found);
     const Vec3 block = found->Position();
     Play("device ads reward\n tap Shield\n wait 4");
@@ -984,16 +979,19 @@ TEST_F(TowerTest, LeavingAfterLandingOnADeadlyBlockUnderTheShieldDoesNotComeBack
     Enter(kKelvaro);
     Play("wait 2");
     EXPECT_FALSE(Tower().m_player->isDead || Tower().m_player->m_isRespawning);
-    EXPECT_GT(Height(), block.y - 2) << "came back at the bottom";
+    EXPECT_LT(Height(), 1);
 }
-
 
 // A long drop, once sure, and whatever comes next: the fall is reported once in all.
 TEST_F(TowerTest, ALongDropIsReportedOnceWhateverFollowsItsSureMoment) {
     KeepBotsAway();
     constexpr int kFrom = 8;
-    const char* cases[] = {"", "crash", "quit", "device background\n device clock 30\n wait 1\n device foreground",
-                           "device ads reward\n tap Skip", "device ads manual\n tap Skip\n wait 4"};
+    const char* cases[] = {"",
+                           "crash",
+                           "quit",
+                           "device background\n device clock 30\n wait 1\n device foreground",
+                           "device ads reward\n tap Skip",
+                           "device ads manual\n tap Skip\n wait 4"};
     for (const char* then : cases) {
         SCOPED_TRACE(then);
         EnterAt(kKelvaro, kFrom);

@@ -54,7 +54,8 @@ void Tower_AIManager::ResetHeight() {
     // Where it landed. Until the next physics step the last ground is still the ledge it fell from, which would hand
     // a player who leaves in this frame the way back for nothing.
     m_player->m_lastGroundPosition = m_player->Position();
-    SaveSpot(m_player->Position());
+    // Landed on what kills, under the shield, it would come back there without it, and die.
+    SaveSpot(GroundBelow() ? m_player->Position() : m_checkpointList.front()->Position());
     if (std::exchange(m_dropReported, false)) return m_hcUI->Get<Tower_UIManager>().ShowReportedLoss();
     ShowPopup();
 }
@@ -77,13 +78,15 @@ void Tower_AIManager::WatchDrop() {
         SetFallen(true);
         // Landing on what kills leads to the bottom.
         SaveSpot(below.value_or(m_checkpointList.front()->Position()));
-        // An open popup has reported what opened it, and only counts down again.
-        m_dropReported = m_hcUI->State() == GameRunState::RUNNING;
-        if (m_dropReported) TrackingEvent::LogFailMiniGame(m_mapId, 0, m_currentCheckpointIndx);
-        return;
+    } else if (below && Distance(*below, SavedSpot()) >= kSpotSlack) {
+        // Passing over what kills, the player keeps the ground before it.
+        SaveSpot(*below);
     }
-    // Passing over what kills, the player keeps the ground before it.
-    if (below && Distance(*below, SavedSpot()) >= kSpotSlack) SaveSpot(*below);
+    // An open popup has reported what opened it; a drop begun under it is reported once it closes.
+    if (!m_dropReported && m_hcUI->State() == GameRunState::RUNNING) {
+        m_dropReported = true;
+        TrackingEvent::LogFailMiniGame(m_mapId, 0, m_currentCheckpointIndx);
+    }
 }
 
 // Where a player who leaves in the air comes back: the ground straight below it, found with the player's width, so
@@ -141,8 +144,9 @@ void Tower_AIManager::Settle() {
 void Tower_AIManager::OnPlayerDied(BaseRespawn& player) {
     m_wayBackBought = false;
     m_beforeDrop.reset();
-    m_dropReported = false;
     SendToBottom();
+    // A death that ends a drop already reported is the same loss.
+    if (std::exchange(m_dropReported, false)) return m_player->RespawnCharacter();
     HC_AIManager::OnPlayerDied(player);
 }
 
