@@ -305,7 +305,6 @@ TEST_F(BrainrotBase, ALuckyPrizeIsTheBasesFromTheAdOnEvenWhileTheBlockStillRevea
     EnterQuietly();
     for (const int id : {1, 2}) Seat(Home(), id);
     const int64_t cash = Cash();
-    const auto onShow = PrizeOnShow;
     const auto relaunchedFullAtTheSameCash = [&] {
         Play("restart");
         EnterQuietly();
@@ -314,11 +313,11 @@ TEST_F(BrainrotBase, ALuckyPrizeIsTheBasesFromTheAdOnEvenWhileTheBlockStillRevea
         EXPECT_EQ(Audit(), "");
     };
 
-    Put(Hero(), First<Reward_LuckyBlock>().Position());
-    ASSERT_TRUE(m_game.WaitUntil(20, [&] { return onShow() != nullptr; }));
-    const int prize = onShow()->id;
+    BaseBrainrot* const shown = OpenTheLuckyBlock();
+    ASSERT_NE(shown, nullptr);
+    const int prize = shown->id;
     Play("wait 1");
-    ASSERT_NE(onShow(), nullptr);
+    ASSERT_NE(PrizeOnShow(), nullptr);
     EXPECT_EQ(Audit(), "");
     Play("restart");
     EnterQuietly();
@@ -329,16 +328,15 @@ TEST_F(BrainrotBase, ALuckyPrizeIsTheBasesFromTheAdOnEvenWhileTheBlockStillRevea
     EXPECT_EQ(Audit(), "");
 
     // When the base fills up during the reveal, the prize stays on the belt for anyone to buy, and is no longer saved.
-    Put(Hero(), First<Reward_LuckyBlock>().Position());
-    ASSERT_TRUE(m_game.WaitUntil(20, [&] { return onShow() != nullptr; }));
-    BaseBrainrot& left = *onShow();
+    BaseBrainrot* const left = OpenTheLuckyBlock();
+    ASSERT_NE(left, nullptr);
     for (int slot = 0; slot < std::ssize(Home().BaseSlots()); ++slot) {
         if (Home().BaseSlots()[slot]->IsEmpty()) Seat(Home(), 1);
     }
     EXPECT_EQ(Audit(), "");
-    ASSERT_TRUE(m_game.WaitUntil(10, [&] { return !left.CheckBrainrotState(Brainrot_State::None); }));
+    ASSERT_TRUE(m_game.WaitUntil(10, [&] { return !left->CheckBrainrotState(Brainrot_State::None); }));
     Play("wait 0.5");
-    EXPECT_EQ(left.BrainrotState(), Brainrot_State::MovingInConveyor);
+    EXPECT_EQ(left->BrainrotState(), Brainrot_State::MovingInConveyor);
     EXPECT_TRUE(DataController::Instance->SavedBrainrotsOnTheWay().empty());
     EXPECT_TRUE(DataController::Instance->SavedPrizesOnShow().empty());
     EXPECT_EQ(Audit(), "");
@@ -347,8 +345,7 @@ TEST_F(BrainrotBase, ALuckyPrizeIsTheBasesFromTheAdOnEvenWhileTheBlockStillRevea
     // The same, left during the reveal: the show would have ended with the prize on the belt, so it is not the base's,
     // and its price is not paid either.
     Seated(0).Sell();
-    Put(Hero(), First<Reward_LuckyBlock>().Position());
-    ASSERT_TRUE(m_game.WaitUntil(20, [&] { return onShow() != nullptr; }));
+    ASSERT_NE(OpenTheLuckyBlock(), nullptr);
     Seat(Home(), 1);
     EXPECT_EQ(Audit(), "");
     relaunchedFullAtTheSameCash();
@@ -380,40 +377,34 @@ TEST_F(BrainrotBase, ARebirthTradesWhatIsStillWalkingHomeToo) {
     EXPECT_EQ(Audit(), "");
 }
 
+// The prize goes back to the pool when its show ends, whether the show runs its course or time in the background ends
+// it at once.
 TEST_F(BrainrotBase, ARebirthTradesAPrizeStillOnShowToo) {
-    const Rebirth row = ReadyForTheSecondRebirth(1);
-    Put(Hero(), First<Reward_LuckyBlock>().Position());
-    ASSERT_TRUE(m_game.WaitUntil(20, [] { return PrizeOnShow() != nullptr; }));
-    BaseBrainrot& prize = *PrizeOnShow();
+    for (const bool inTheBackground : {false, true}) {
+        SCOPED_TRACE(inTheBackground ? "the background ends the show" : "the show runs its course");
+        const Rebirth row = ReadyForTheSecondRebirth(1);
+        BaseBrainrot* const shown = OpenTheLuckyBlock();
+        ASSERT_NE(shown, nullptr);
+        BaseBrainrot& prize = *shown;
 
-    ASSERT_NO_FATAL_FAILURE(BeReborn());
-    ASSERT_TRUE(prize.CheckBrainrotState(Brainrot_State::None)) << "the show should still be on";
-    EXPECT_TRUE(DataController::Instance->SavedPrizesOnShow().empty());
-    EXPECT_EQ(Audit(), "");
-    ASSERT_TRUE(m_game.WaitUntil(10, [&] { return !prize.CheckBrainrotState(Brainrot_State::None); }));
-    EXPECT_EQ(prize.BrainrotState(), Brainrot_State::ReturnPool);
-    Play("wait 10");
-    EXPECT_TRUE(Home().IsEmpty());
-    EXPECT_EQ(Cash(), row.startMoney);
-    EXPECT_EQ(Audit(), "");
-}
-
-// Coming back from time in the background ends the show at once; the traded prize goes back all the same.
-TEST_F(BrainrotBase, APrizeTradedByARebirthIsNotSeatedWhenTimeInTheBackgroundEndsItsShow) {
-    const Rebirth row = ReadyForTheSecondRebirth(1);
-    Put(Hero(), First<Reward_LuckyBlock>().Position());
-    ASSERT_TRUE(m_game.WaitUntil(20, [] { return PrizeOnShow() != nullptr; }));
-    BaseBrainrot& prize = *PrizeOnShow();
-    ASSERT_NO_FATAL_FAILURE(BeReborn());
-    Play("device background\n device clock 120\n device foreground");
-    EXPECT_EQ(prize.BrainrotState(), Brainrot_State::ReturnPool);
-    EXPECT_EQ(PrizeOnShow(), nullptr);
-    EXPECT_EQ(Audit(), "");
-    Play("wait 10");
-    EXPECT_TRUE(Home().IsEmpty());
-    EXPECT_TRUE(Home().MovingBrainrots().empty());
-    EXPECT_EQ(Cash(), row.startMoney);
-    EXPECT_EQ(Audit(), "");
+        ASSERT_NO_FATAL_FAILURE(BeReborn());
+        ASSERT_TRUE(prize.CheckBrainrotState(Brainrot_State::None)) << "the show should still be on";
+        EXPECT_TRUE(DataController::Instance->SavedPrizesOnShow().empty());
+        EXPECT_EQ(Audit(), "");
+        if (inTheBackground) {
+            Play("device background\n device clock 120\n device foreground");
+            EXPECT_EQ(PrizeOnShow(), nullptr);
+        } else {
+            ASSERT_TRUE(m_game.WaitUntil(10, [&] { return !prize.CheckBrainrotState(Brainrot_State::None); }));
+        }
+        EXPECT_EQ(prize.BrainrotState(), Brainrot_State::ReturnPool);
+        Play("wait 10");
+        EXPECT_TRUE(Home().IsEmpty());
+        EXPECT_TRUE(Home().MovingBrainrots().empty());
+        EXPECT_EQ(Cash(), row.startMoney);
+        EXPECT_EQ(Audit(), "");
+        Play("restart");
+    }
 }
 
 struct LongBrainrotBase : BaseTest, testing::WithParamInterface<int> {

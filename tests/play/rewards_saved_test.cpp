@@ -128,6 +128,18 @@ void RequireSkin(int id) {
     EXPECT_EQ(DataController::UserCurSkin.Get(), id);
 }
 
+/// The way back to checkpoint 4 of a tower, bought from the popup that `lose` opens.
+template <int kGame, void (RewardsSaved::*lose)()>
+Paid WayBack(const char* name) {
+    return {name,
+            [](RewardsSaved& t) {
+                t.EnterTower(kGame, 4);
+                (t.*lose)();
+                t.PaysByAd("tap Return");
+            },
+            [](RewardsSaved& t) { t.RequireBackOnTheTower(kGame, 4); }};
+}
+
 const Paid kPaid[] = {
     // Courses and towers
     {"CheckpointSkip",
@@ -146,27 +158,9 @@ const Paid kPaid[] = {
          t.PaysByAd("tap Skip");
      },
      [](RewardsSaved& t) { t.RequireBackOnTheTower(kKelvaro, 5); }},
-    {"WayBackAfterAFallInTheTower",
-     [](RewardsSaved& t) {
-         t.EnterTower(kKelvaro, 4);
-         t.FallOffTheTower();
-         t.PaysByAd("tap Return");
-     },
-     [](RewardsSaved& t) { t.RequireBackOnTheTower(kKelvaro, 4); }},
-    {"WayBackAfterADeathInTheTower",
-     [](RewardsSaved& t) {
-         t.EnterTower(kKelvaro, 4);
-         t.DieInTheTower();
-         t.PaysByAd("tap Return");
-     },
-     [](RewardsSaved& t) { t.RequireBackOnTheTower(kKelvaro, 4); }},
-    {"WayBackAfterADeathInTheTowerClimb",
-     [](RewardsSaved& t) {
-         t.EnterTower(kClimb, 4);
-         t.DieInTheTower();
-         t.PaysByAd("tap Return");
-     },
-     [](RewardsSaved& t) { t.RequireBackOnTheTower(kClimb, 4); }},
+    WayBack<kKelvaro, &RewardsSaved::FallOffTheTower>("WayBackAfterAFallInTheTower"),
+    WayBack<kKelvaro, &RewardsSaved::DieInTheTower>("WayBackAfterADeathInTheTower"),
+    WayBack<kClimb, &RewardsSaved::DieInTheTower>("WayBackAfterADeathInTheTowerClimb"),
     {"SkinPadOfACourse",
      [](RewardsSaved& t) {
          t.EnterCourse(kSkyCourse);

@@ -44,6 +44,13 @@ struct TowerTest : PlayTest {
         }
         return found;
     }
+    /// Lets the player drop onto that block from as high as a long fall allows, and says where the block is.
+    void DropOntoAKillBlockBelow(int checkpoint, Vec3& block) {
+        const Object* found = HighestKillBlockBelow(checkpoint);
+        ASSERT_TRUE(found);
+        block = found->Position();
+        Tower().m_player->SetCharacterPosition(block + kUp * std::min(9.0f, HeightOf(checkpoint) - 9 - block.y));
+    }
     /// No bot about, ever: high up they start beside the player, and may slap it.
     void KeepBotsAway() {
         m_game.everyFrame = [] {
@@ -947,11 +954,9 @@ TEST_F(TowerTest, ADropIntoADeadlyBlockReportsOnlyTheDeath) {
     KeepBotsAway();
     constexpr int kFrom = 8;
     EnterAt(kKelvaro, kFrom);
-    const Object* found = HighestKillBlockBelow(kFrom);
-    ASSERT_TRUE(found);
-    const Vec3 block = found->Position();
     Play("log");
-    Tower().m_player->SetCharacterPosition(block + kUp * std::min(9.0f, HeightOf(kFrom) - 9 - block.y));
+    Vec3 block;
+    ASSERT_NO_FATAL_FAILURE(DropOntoAKillBlockBelow(kFrom, block));
     ASSERT_TRUE(m_game.WaitUntil(5, [] { return Tower().m_player->isDead; }));
     Play("wait 3");
     const std::string log = Play("log");
@@ -965,12 +970,10 @@ TEST_F(TowerTest, LeavingAfterLandingOnADeadlyBlockUnderTheShieldDoesNotComeBack
     KeepBotsAway();
     constexpr int kFrom = 8;
     EnterAt(kKelvaro, kFrom);
-    const Object* found = HighestKillBlockBelow(kFrom);
-    ASSERT_TRUE(found);
-    const Vec3 block = found->Position();
     Play("device ads reward\n tap Shield\n wait 4");
     ASSERT_TRUE(ShieldComponent::IsOn());
-    Tower().m_player->SetCharacterPosition(block + kUp * std::min(9.0f, HeightOf(kFrom) - 9 - block.y));
+    Vec3 block;
+    ASSERT_NO_FATAL_FAILURE(DropOntoAKillBlockBelow(kFrom, block));
     ASSERT_TRUE(m_game.WaitUntil(5, [] { return State() == GameRunState::LOSE; }));
     ASSERT_FALSE(Tower().m_player->isDead);
     const Vec3 landed = m_game.Player()->Position();

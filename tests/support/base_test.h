@@ -13,6 +13,7 @@
 #include "game/modes/base/characters_manager.h"
 #include "game/modes/base/game_pool.h"
 #include "game/modes/base/player.h"
+#include "game/modes/base/shops/lucky_block.h"
 #include "support/play_test.h"
 
 namespace kv {
@@ -84,6 +85,12 @@ protected:
     void Put(CharacterStatus& character, Vec3 position) {
         character.Actor().Teleport(position);
         m_game.Wait(0.1f);
+    }
+    /// Steps into the lucky block, whose ad pays as ads do here, and waits for the prize it shows; null if none came.
+    BaseBrainrot* OpenTheLuckyBlock() {
+        Put(Hero(), First<Reward_LuckyBlock>().Position());
+        m_game.WaitUntil(20, [] { return PrizeOnShow() != nullptr; });
+        return PrizeOnShow();
     }
 
     /// What is wrong with where the brainrots are, with the bases' counts or with the save; empty when all is well.

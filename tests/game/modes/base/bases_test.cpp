@@ -204,9 +204,9 @@ TEST_P(BackgroundDuringAShow, EndsTheShowAsARelaunchAfterThatTimeFindsIt) {
     EnterQuietly();
     // Every seat in the store, so that putting back the store of a moment also empties the seats taken since.
     for (int slot = 0; slot < std::ssize(Home().BaseSlots()); ++slot) PrefData::UserSetBrainrotBase(slot, -1);
-    Put(Hero(), First<Reward_LuckyBlock>().Position());
-    ASSERT_TRUE(m_game.WaitUntil(20, [] { return PrizeOnShow() != nullptr; }));
-    BaseBrainrot& prize = *PrizeOnShow();
+    BaseBrainrot* const shown = OpenTheLuckyBlock();
+    ASSERT_NE(shown, nullptr);
+    BaseBrainrot& prize = *shown;
     if (fillTheBase) {
         while (!Home().CheckBaseFull()) Seat(Home(), kHopper);
     }
