@@ -14,7 +14,7 @@ constexpr int kPopupSeconds = 10;
 // A saved spot this low stands for none, and one this far from the checkpoint is damaged.
 constexpr float kLowestSpot = -10;
 constexpr float kFurthestSpot = 300;
-// How far the ground below a falling player may drift, as it steers, before the spot saved for it follows.
+// How far a falling player may steer across before the spot saved below it follows.
 constexpr float kSpotSlack = 1;
 
 }  // namespace
@@ -72,15 +72,17 @@ void Tower_AIManager::WatchDrop() {
     if (player.isDead || player.m_isRespawning || player.character->IsGrounded()) return;
     // Flown back up, by the jetpack, the player may yet land where it counts for nothing.
     if (!IsFall(player.Position().y)) return UndoDrop();
-    const std::optional<Vec3> below = GroundBelow();
+    const Vec3 across = Flat(player.Position());
     if (!m_beforeDrop) {
         m_beforeDrop = SavedFall{.fallen = HasFallen(), .spot = SavedSpot()};
         SetFallen(true);
         // Landing on what kills leads to the bottom.
-        SaveSpot(below.value_or(m_checkpointList.front()->Position()));
-    } else if (below && Distance(*below, SavedSpot()) >= kSpotSlack) {
-        // Passing over what kills, the player keeps the ground before it.
-        SaveSpot(*below);
+        SaveSpot(GroundBelow().value_or(m_checkpointList.front()->Position()));
+        m_lookedBelowAt = across;
+    } else if (Distance(across, m_lookedBelowAt) >= kSpotSlack) {
+        // What is below changes only as the player moves across. Passing over what kills, it keeps the ground before.
+        if (const std::optional<Vec3> below = GroundBelow()) SaveSpot(*below);
+        m_lookedBelowAt = across;
     }
     // An open popup has reported what opened it; a drop begun under it is reported once it closes.
     if (!m_dropReported && m_hcUI->State() == GameRunState::RUNNING) {

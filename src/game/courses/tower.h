@@ -62,6 +62,7 @@ private:
     float m_lastY = -1;                     ///< at the last landing or teleport
     bool m_wayBackBought = false;           ///< since the last death
     std::optional<SavedFall> m_beforeDrop;  ///< while a drop that is sure to count is under way
+    Vec3 m_lookedBelowAt{0};                ///< where, across, the ground below that drop was last looked for
     bool m_dropReported = false;            ///< that drop has been reported as a fall already
 };
 
