@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <set>
 #include <span>
@@ -113,13 +114,18 @@ TEST_F(AudioTest, EveryVoiceOfAClipReadsTheClipsOwnSamplesAndKeepsThemWhileItPla
     }
     EXPECT_EQ(read, std::set<const void*>{m_minute->GetMixSamples().data()}) << "the voices read copies of the clip";
 
-    // The clip's last owner outside the device lets go while it plays on.
+    // The clip's last owner outside the device lets go while it plays on. Freed memory may still hold the samples, so
+    // what is heard is checked alongside whether the clip lives.
     music.Stop();
     effects.Stop();
+    const std::weak_ptr<AudioClip> clip = m_minute;
     m_device->Record(0.2f);
     effects.PlayOnce(std::exchange(m_minute, nullptr));
     const Samples heard = m_device->TakeRecording().samples;
     EXPECT_GT(std::ranges::count(heard, 1000), kSampleRate / 10);
+    EXPECT_FALSE(clip.expired()) << "the clip is freed while a voice reads it";
+    effects.Stop();
+    EXPECT_TRUE(clip.expired()) << "the clip outlives the voices that read it";
 }
 
 /// The largest share of full scale in a recording.

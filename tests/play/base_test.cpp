@@ -251,6 +251,23 @@ TEST_F(BrainrotBase, WhatWasBoughtOrWonIsTheBasesEvenIfTheGameIsLeftWhileItWalks
     EXPECT_EQ(Audit(), "");
 }
 
+// No play leaves the cash below nothing, so a save that holds less is damaged. It reads as none, and what the pilot
+// earns and sells from there outlives a relaunch.
+TEST_F(BrainrotBase, CashSavedBelowNothingReadsAsNoneAndWhatIsEarnedAndSoldFromThereIsKept) {
+    Store("user_money", "-1000000");
+    Play("device ads close\n enter 0");
+    EXPECT_EQ(Cash(), 0);
+    int sales = 0;
+    Home().onBrainrotSold.Listen(Hero(), [&] { ++sales; });
+    m_game.Autoplay(120);
+    const int64_t cash = Cash();
+    EXPECT_GT(sales, 0);
+    EXPECT_EQ(m_game.saved.GetText("user_money"), Format("{}", cash));
+    Play("restart\n enter 0");
+    EXPECT_EQ(Cash(), cash);
+    EXPECT_EQ(Audit(), "");
+}
+
 // A live game holds a seat for every brainrot that walks home, so a saved list that names more than there are free
 // seats, or what does not exist, is damage. Read on a fresh device it fills the free seats at most, in the order it
 // names them, and pays nothing.

@@ -13,6 +13,9 @@ KeyValueStore& Saved() { return Services::Get().saved; }
 
 std::string AxisName(std::string_view name, int axis) { return Format("{}_{}", name, "xyz"[axis]); }
 
+/// What a money key writes, and so all that it reads as stored.
+bool IsAmount(int64_t value) { return value >= 0; }
+
 }  // namespace
 
 int IntKey::Get() const { return Saved().GetInt(name, fallback); }
@@ -40,11 +43,12 @@ void FlagKey::Set(bool value) const { Saved().Set(name, value ? 1 : 0); }
 int64_t MoneyKey::Get() const {
     const std::string text = Saved().GetText(name, fallback);
     const std::optional<int64_t> amount = ParseInt64(text);
-    if (!amount) Log::Warning("[UserMoney] Invalid data: {0}. Reset to 0.", text);
-    return amount.value_or(0);
+    if (amount && IsAmount(*amount)) return *amount;
+    Log::Warning("[UserMoney] Invalid data: {0}. Reset to 0.", text);
+    return 0;
 }
 void MoneyKey::Set(int64_t value) const {
-    if (value >= 0) Saved().Set(name, std::to_string(value));
+    if (IsAmount(value)) Saved().Set(name, std::to_string(value));
 }
 
 Vec3 PositionKey::Get() const {

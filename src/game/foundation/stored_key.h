@@ -45,7 +45,8 @@ struct FlagKey {
     void Set(bool value) const;
 };
 
-/// 64 bits as decimal text. A text that is no number reads as 0; a negative amount is not written.
+/// 64 bits as decimal text. A negative amount is not written, and a stored one reads as a text that is no number does,
+/// as 0: read as it stands, every change made from it would be negative too, and none would be saved.
 struct MoneyKey {
     std::string_view name;
     std::string_view fallback;

@@ -146,6 +146,7 @@ TEST_F(UserDataTest, ADamagedValueReadsAsItsDefaultAndNothingIsRewritten) {
         {"user_money", "abc", [] { return double(D::UserMoney.Get()); }, 0},
         {"user_money", "99999999999999999999", [] { return double(D::UserMoney.Get()); }, 0},
         {"user_money", " +25 ", [] { return double(D::UserMoney.Get()); }, 25},
+        {"user_money", "-1000000", [] { return double(D::UserMoney.Get()); }, 0},
         {"user_money", 77, [] { return double(D::UserMoney.Get()); }, 1000},
         {"user_rebirth", -2, [] { return D::UserRebirth.Get(); }, 0},
         {"user_bonus_money", INFINITY, [] { return D::UserBonusMoney.Get(); }, 1},
@@ -212,6 +213,35 @@ TEST_F(UserDataTest, AShortOwnershipListIsPaddedAtItsNextRealChange) {
     EXPECT_EQ(m_saved.GetText("user_brainrot_skin_list"), "01");
     data.SetBrainrotSkinUnlock(4, true);
     EXPECT_EQ(m_saved.GetText("user_brainrot_skin_list"), Owning("01001"));
+}
+
+// Whatever a damaged value reads as, the next change that play makes from it is saved.
+TEST_F(UserDataTest, TheNextChangeAfterADamagedValueIsSaved) {
+    using D = DataController;
+    const struct {
+        const char* key;
+        StoredValue damaged;
+        std::function<void()> change;
+        StoredValue saved;
+    } cases[] = {
+        {"user_money", "-1000000", [] { D::UserMoney.Set(D::UserMoney.Get() + 50); }, "50"},
+        {"user_money", " -1 ", [] { D::UserMoney.Set(D::UserMoney.Get() + 50); }, "50"},
+        {"user_money", "-9223372036854775808", [] { D::UserMoney.Set(D::UserMoney.Get() + 50); }, "50"},
+        {"user_money", 77, [] { D::UserMoney.Set(D::UserMoney.Get() - 50); }, "950"},
+        {"user_rebirth", -2, [] { D::UserRebirth.Set(D::UserRebirth.Get() + 1); }, 1},
+        {"user_look_time", INT32_MAX, [] { D::UserLockTime.Set(D::UserLockTime.Get() + 5); }, 1'000'005},
+        {"user_bonus_money", NAN, [] { D::UserBonusMoney.Set(D::UserBonusMoney.Get() + 0.5f); }, 1.5f},
+        {"setting_sensitivity", 1e5f, [] { D::Setting_Sensitivity.Set(D::Setting_Sensitivity.Get() - 10); }, 470.0f},
+        {"setting_music", 2, [] { D::Setting_Music.Set(!D::Setting_Music.Get()); }, 1},
+        {"user_cur_glove", -1, [] { D::UserCurGlove.Set(3); }, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        m_saved.Set(c.key, c.damaged);
+        Launch();
+        c.change();
+        EXPECT_EQ(m_saved.All().at(c.key), c.saved);
+    }
 }
 
 TEST_F(UserDataTest, NegativeMoneyIsCachedButNeverStored) {
