@@ -29,7 +29,7 @@ zdiff	zdiff a.gz b.gz
 lib.bash	die() { echo "$1" >&2; exit 1; }
 helper	source "$(dirname "$0")/lib.bash"\ndie x
 exported	greet() { echo hi; }\nexport -f greet\nbash -c 'greet; greet'\nbash -c "cd $HOME && greet"
-no-program	exec 9>lock\nflock 9\nflock -u 9\ntimeout 5 "$game" --size 3\nenv | sort\nnice -n 5 "$@"
+no-program	exec 9>lock\nflock 9\nflock -u 9\ntimeout 5 "$game" --size 3\nenv | sort\nnice -n 5 "$@"\nxvfb-run -a -s "-screen 0 8x8x24" true
 TABLE
 }
 
@@ -94,6 +94,7 @@ string-escapes	bash -c "x=\\$(sox a b)"
 taskset	taskset -c 0 sox a b
 looked-up	"$(command -v sox)" a b
 eval	eval "sox a $b"
+flock-string	flock "$f" -c "sox a $b"
 unexported	sox() { :; }\nbash -c 'sox a b'
 not-commands	echo sox 'sox a b' "$(echo sox)"\ncommand -v sox\nx=$(command -v sox)\nwhich sox\nx=sox\nsoxes() { :; }\nsoxes\nfind . -name sox -print\nplay() { sox() { :; }; sox a b; }
 TABLE
