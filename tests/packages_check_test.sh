@@ -1,30 +1,51 @@
 #!/usr/bin/env bash
-# The package check passes on the tree as it is, and fails, naming the package in each complaint, when any one of those
-# that the scripts and the tests need is taken off scripts/packages.txt.
+# The package check passes on the tree as it is, with sound scripts added, and fails, naming the package in each
+# complaint, when any one of those that the scripts and the tests need is taken off scripts/packages.txt. A table of
+# script forms that run sox, off the list, has each one caught.
 # usage: packages_check_test.sh SOURCE-FOLDER BUILD-FOLDER
 set -euo pipefail
 source_folder=$(realpath -e "$1")
 build_folder=$(realpath -e "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-needed=(git cmake ninja-build clang-format sox x11-apps xdotool xvfb xauth)
+needed=(git cmake ninja-build clang-format sox x11-apps xdotool xvfb xauth shfmt)
 found=0
 fail() {
     echo "$1" >&2
     found=1
 }
 
-# Runs the check on a copy of the source, less its history and builds, with PACKAGE taken off the list.
+# Sound scripts, which run only what the list and every Debian 12 give: a package's script that runs what this machine
+# lacks in a branch for another shell (which), one in the plain sh's own syntax (zdiff), functions of a sourced
+# helper and exported ones, and runners given no program.
+sound() {
+    local name code
+    mkdir "$1/sound"
+    while IFS=$'\t' read -r name code; do
+        { [[ $name == *.* ]] || echo '#!/bin/bash'; printf '%b\n' "$code"; } >"$1/sound/$name"
+    done <<'TABLE'
+which	which git
+zdiff	zdiff a.gz b.gz
+lib.bash	die() { echo "$1" >&2; exit 1; }
+helper	source "$(dirname "$0")/lib.bash"\ndie x
+exported	greet() { echo hi; }\nexport -f greet\nbash -c 'greet; greet'\nbash -c "cd $HOME && greet"
+no-program	exec 9>lock\nflock 9\nflock -u 9\ntimeout 5 "$game" --size 3\nenv | sort\nnice -n 5 "$@"\nxvfb-run -a -s "-screen 0 8x8x24" true
+TABLE
+}
+
+# Runs the check on a copy of the source, less its history and builds, with the sound scripts added and PACKAGE taken
+# off the list.
 check_without() {
     local folder=$work/copy-$1
     mkdir "$folder"
     tar -C "$source_folder" --exclude=./.git --exclude=./build --exclude='./build-*' \
         --exclude="./${build_folder#"$source_folder"/}" -cf - . | tar -C "$folder" -xf -
+    sound "$folder"
     if [[ $1 != none ]]; then
         grep -qx -- "$1" "$folder/scripts/packages.txt" || echo "$1 is not on the list to begin with" >"$work/$1.out"
         sed -i "/^$1\$/d" "$folder/scripts/packages.txt"
     fi
-    "$folder/tests/packages_test.sh" "$folder" "$build_folder" >>"$work/$1.out" 2>&1 && echo 0 >"$work/$1.rc" ||
+    "$folder/tests/packages_test.py" "$folder" "$build_folder" >>"$work/$1.out" 2>&1 && echo 0 >"$work/$1.rc" ||
         echo $? >"$work/$1.rc"
 }
 
@@ -65,15 +86,26 @@ find	find . -name '*.wav' -exec sox {} x.wav \\;
 find-execdir	find . -execdir sh -c 'sox "$1" x.wav' _ {} +
 runners	stdbuf -o L ionice -c 3 nice --adjustment 5 nice --adjustment=4 flock x xargs -0n 1 sudo -Hu nobody sox
 split-string	env -S 'A=1 sox a' b
-not-commands	echo sox 'sox a b' "$(echo sox)"\ncommand -v sox\nx=sox\nsoxes() { :; }\nsoxes\nfind . -name sox -print\nplay() { sox() { :; }; sox a b; }
+timeout-variable	timeout "$t" sox a b
+flock-variable	flock "$f" sox a b
+env-expansion	env FOO="$HOME" sox a b
+string-expansion	bash -c "cd $x && sox a b"
+string-escapes	bash -c "x=\\$(sox a b)"
+taskset	taskset -c 0 sox a b
+looked-up	"$(command -v sox)" a b
+eval	eval "sox a $b"
+flock-string	flock "$f" -c "sox a $b"
+unexported	sox() { :; }\nbash -c 'sox a b'
+not-commands	echo sox 'sox a b' "$(echo sox)"\ncommand -v sox\nx=$(command -v sox)\nwhich sox\nx=sox\nsoxes() { :; }\nsoxes\nfind . -name sox -print\nplay() { sox() { :; }; sox a b; }
 TABLE
     # Tests that run sox through a shell, in a build folder of their own.
     mkdir "$work/build-forms"
     cat >"$work/build-forms/CTestTestfile.cmake" <<'TESTS'
 add_test(string bash -c "sox a b")
 add_test(string-with-options xvfb-run -a sh -eu -c "x=$(sox a b)")
+add_test(cmake-env cmake -E env FOO=1 sox a b)
 TESTS
-    "$folder/tests/packages_test.sh" "$folder" "$work/build-forms" >"$work/forms.out" 2>&1 || true
+    "$folder/tests/packages_test.py" "$folder" "$work/build-forms" >"$work/forms.out" 2>&1 || true
 }
 
 for package in none "${needed[@]}"; do check_without "$package" & done
