@@ -37,9 +37,11 @@ void DataController::OnCreate() {
 
 void DataController::LoadUserValues() {
     UserMoney.Load();
-    UserBonusMoney.Load();
+    // Only rebirths change these, and only upwards, so one below where a new game starts them is damage: a multiplier
+    // that pays nothing, or a door that does not lock.
+    UserBonusMoney.Hold(std::max(PrefData::UserBonusMoney.Get(), PrefData::UserBonusMoney.fallback));
     UserRebirth.Hold(std::clamp(PrefData::UserRebirth.Get(), 0, kLargestCount));
-    UserLockTime.Hold(std::min(PrefData::UserLookTime.Get(), kLargestCount));
+    UserLockTime.Hold(std::clamp(PrefData::UserLookTime.Get(), PrefData::UserLookTime.fallback, kLargestCount));
     UserSkinList.Load();
     UserBrainrotSkinList.Load();
     UserCurSkin.Hold(IndexInto(PrefData::UserCurSkin, shopData.shopItemData.size()));

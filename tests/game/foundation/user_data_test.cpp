@@ -150,6 +150,8 @@ TEST_F(UserDataTest, ADamagedValueReadsAsItsDefaultAndNothingIsRewritten) {
         {"user_money", 77, [] { return double(D::UserMoney.Get()); }, 1000},
         {"user_rebirth", -2, [] { return D::UserRebirth.Get(); }, 0},
         {"user_bonus_money", INFINITY, [] { return D::UserBonusMoney.Get(); }, 1},
+        {"user_bonus_money", -3.0f, [] { return D::UserBonusMoney.Get(); }, 1},
+        {"user_look_time", -100, [] { return D::UserLockTime.Get(); }, 60},
         {"setting_sensitivity", -INFINITY, [] { return D::Setting_Sensitivity.Get(); }, 360},
         {"setting_sensitivity", 1e5f, [] { return D::Setting_Sensitivity.Get(); }, 480},
         {"setting_sensitivity", 239.5f, [] { return D::Setting_Sensitivity.Get(); }, 240},
