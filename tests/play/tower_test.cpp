@@ -80,6 +80,17 @@ struct TowerTest : PlayTest {
         m_game.Quit();
         for (const auto& [key, value] : atCrash) m_game.saved.Set(key, value);
     }
+    std::string FellIn(int game) {
+        return Play(Format("get {}tower_fell", game == kClimb ? "" : Format("user_map_{}_", game)));
+    }
+    Vec3 SavedSpotIn(int game) const {
+        const std::string prefix = game == kClimb ? "user_" : Format("user_map_{}_", game);
+        const Vec3 none{-1, -20, -1};  // what the game reads where nothing is stored
+        Vec3 spot;
+        for (const int axis : {0, 1, 2})
+            spot[axis] = m_game.saved.GetFloat(Format("{}last_tower_{}", prefix, "xyz"[axis]), none[axis]);
+        return spot;
+    }
     /// Leaves the bots out of a test about something else.
     static void SendBotsAway() {
         Tower().StopRoutines();
@@ -123,17 +134,8 @@ struct TowerTest : PlayTest {
 };
 
 struct Towers : TowerTest, testing::WithParamInterface<int> {
-    std::string Fell() {
-        return Play(Format("get {}tower_fell", GetParam() == kClimb ? "" : Format("user_map_{}_", GetParam())));
-    }
-    Vec3 SavedSpot() const {
-        const std::string prefix = GetParam() == kClimb ? "user_" : Format("user_map_{}_", GetParam());
-        const Vec3 none{-1, -20, -1};  // what the game reads where nothing is stored
-        Vec3 spot;
-        for (const int axis : {0, 1, 2})
-            spot[axis] = m_game.saved.GetFloat(Format("{}last_tower_{}", prefix, "xyz"[axis]), none[axis]);
-        return spot;
-    }
+    std::string Fell() { return FellIn(GetParam()); }
+    Vec3 SavedSpot() const { return SavedSpotIn(GetParam()); }
     /// The highest checkpoint that is not the top: walking off it is the longest fall there is.
     int HighCheckpoint() const { return GetParam() == kClimb ? 6 : 8; }
     /// Walks off the edge, away from the keep, and lets go of the stick once in the air.
@@ -146,6 +148,18 @@ struct Towers : TowerTest, testing::WithParamInterface<int> {
             return !Tower().m_player->character->IsGrounded() && Length(Flat(controller.Position())) > edge;
         }));
         m_game.hands.Stick({});
+    }
+    /// With the jetpack held, straight up until above the ledge, then over it; lets go of both.
+    bool FlyOnto(Vec3 ledge) {
+        const auto& controller = Tower().m_player->Get<StateController>();
+        const bool over = m_game.WaitUntil(20, [&] {
+            const Vec3 way = Height() < ledge.y + 1 ? Vec3{0} : Flat(ledge - controller.Position());
+            m_game.hands.Stick(controller.StickToward(way) * std::min(1.0f, Length(way)));
+            return Height() > ledge.y + 1.5f && Length(way) < 0.5f;
+        });
+        m_game.hands.Hold("Jet Pack", false);
+        m_game.hands.Stick({});
+        return over;
     }
 };
 
@@ -507,20 +521,11 @@ TEST_P(Towers, AJetpackThatLiftsThePlayerOutOfAFallLeavesTheSaveAsBeforeIt) {
 
         m_game.hands.Tap("Jetpack");
         ASSERT_TRUE(m_game.WaitUntil(8, [] { return Hands::CanReach("Jet Pack"); }));
-        const auto& controller = Tower().m_player->Get<StateController>();
         m_game.hands.Hold("Jet Pack");
         Play("wait 0.3");
         ASSERT_LT(Height(), ledge.y - Tower().m_maxYDiff);
         EXPECT_EQ(Fell(), "1\n") << "flying far below the checkpoint, the player has not got back";
-        const bool over = m_game.WaitUntil(20, [&] {
-            // Straight up until above the ledge, then over it.
-            const Vec3 way = Height() < ledge.y + 1 ? Vec3{0} : Flat(ledge - controller.Position());
-            m_game.hands.Stick(controller.StickToward(way) * std::min(1.0f, Length(way)));
-            return Height() > ledge.y + 1.5f && Length(way) < 0.5f;
-        });
-        m_game.hands.Hold("Jet Pack", false);
-        m_game.hands.Stick({});
-        ASSERT_TRUE(over) << "flown to height " << Height();
+        ASSERT_TRUE(FlyOnto(ledge)) << "flown to height " << Height();
         ASSERT_TRUE(m_game.WaitUntil(3, [] { return Tower().m_player->character->IsGrounded(); }));
         Play("wait 0.5");
         EXPECT_LT(Distance(m_game.Player()->Position(), ledge), 1);
@@ -994,7 +999,7 @@ TEST_F(TowerTest, ALongDropIsReportedOnceWhateverFollowsItsSureMoment) {
                            "quit",
                            "device background\n device clock 30\n wait 1\n device foreground",
                            "device ads reward\n tap Skip",
-                           "device ads manual\n tap Skip\n wait 4"};
+                           "device ads manual\n tap Skip\n wait 4\n tap AdClose"};
     for (const char* then : cases) {
         SCOPED_TRACE(then);
         EnterAt(kKelvaro, kFrom);
@@ -1017,6 +1022,94 @@ TEST_F(TowerTest, ALongDropIsReportedOnceWhateverFollowsItsSureMoment) {
         Play("wait 8");
         log += Play("log");
         EXPECT_EQ(FailReports(log, kKelvaro, kFrom), 2) << log;
+    }
+}
+
+// Flown up out of a drop by the jetpack, the player has lost nothing yet: where the flight ends says whether it has.
+TEST_P(Towers, ADropThatTheJetpackInterruptsIsReportedOnceIfItLandsBelowAndNotIfItEndsOnTheLedge) {
+    KeepBotsAway();
+    for (const bool ontoTheLedge : {false, true}) {
+        SCOPED_TRACE(ontoTheLedge ? "flown back onto the ledge" : "landed below after the flight");
+        EnterAt(GetParam(), HighCheckpoint());
+        const Vec3 ledge = m_game.Player()->Position();
+        const float sure = ledge.y - Tower().m_maxYDiff;
+        Play("log");
+        ASSERT_NO_FATAL_FAILURE(WalkOff());
+        ASSERT_TRUE(m_game.WaitUntil(3, [&] { return Height() < sure - 1; }));
+        m_game.hands.Tap("Jetpack");
+        ASSERT_TRUE(m_game.WaitUntil(8, [] { return Hands::CanReach("Jet Pack"); }));
+        m_game.hands.Hold("Jet Pack");
+        ASSERT_TRUE(m_game.WaitUntil(20, [&] { return Height() > sure + 1; })) << "flown to height " << Height();
+        if (ontoTheLedge) {
+            ASSERT_TRUE(FlyOnto(ledge)) << "flown to height " << Height();
+            ASSERT_TRUE(m_game.WaitUntil(3, [] { return Tower().m_player->character->IsGrounded(); }));
+            Play("wait 1");
+        } else {
+            // Out of the drop, then into it again.
+            m_game.hands.Hold("Jet Pack", false);
+            ASSERT_TRUE(m_game.WaitUntil(10, [] { return State() == GameRunState::LOSE; }));
+            ASSERT_LT(Height(), sure - 1);
+        }
+        const std::string log = Play("log");
+        EXPECT_EQ(FailReports(log, GetParam(), HighCheckpoint()), ontoTheLedge ? 0 : 2) << log;
+        EXPECT_EQ(Fell(), ontoTheLedge ? "0\n" : "1\n");
+    }
+}
+
+// The floor switches' gate kills and their bridge spans a gap only for as long as a switch says, and a spot saved on
+// either may be inside the gate or over the gap at the next start. That start is on ground that holds now, near the
+// spot and alive, and it neither hands out the way back nor costs it.
+TEST_F(Hazards, AStartAfterLeavingOnTheOpenGateOrOnTheBridgeIsOnGroundThatHoldsNow) {
+    constexpr int kFrom = 8;
+    for (const bool gate : {true, false}) {
+        for (const bool inTheAir : {true, false}) {
+            SCOPED_TRACE(Format("{} {}", inTheAir ? "left in a drop over" : "left standing on",
+                                gate ? "the open gate" : "the bridge"));
+            Visit(kFrom);
+            Play("log");
+            // The gate's plate takes it away while pressed; the bridge's shows it.
+            const auto plate = [&]() -> const SwitchTrigger* {
+                for (const Ref<SwitchTrigger>& plate : All<SwitchTrigger>()) {
+                    if (plate->targetObject && plate->switchOn != gate) return plate.Get();
+                }
+                return nullptr;
+            };
+            ASSERT_TRUE(plate());
+            const Object& target = *plate()->targetObject;
+            IdleBot().SetCharacterPosition(plate()->Position());
+            ASSERT_TRUE(m_game.WaitUntil(1, [&] { return target.IsActive() != gate; }));
+            // From two metres above, as a long fall from the checkpoint would come down there.
+            const Vec3 over = gate ? target.Position() - kUp * (target.Get<BoxCollider>().WorldBounds().Size().y / 2)
+                                   : target.Position();
+            Tower().m_player->SetCharacterPosition(over + kUp * 2.0f);
+            if (inTheAir) {
+                Play("wait 0.2");
+                ASSERT_FALSE(Tower().m_player->character->IsGrounded());
+                ASSERT_EQ(FellIn(kKelvaro), "1\n");
+            } else {
+                ASSERT_TRUE(m_game.WaitUntil(2, [] { return State() == GameRunState::LOSE; }));
+                Play("tap Close\n wait 0.5");
+            }
+            const Vec3 spot = SavedSpotIn(kKelvaro);
+            ASSERT_LT(Distance(Flat(spot), Flat(over)), 0.5f)
+                << "saved at " << spot.x << " " << spot.y << " " << spot.z;
+            std::string log = Play("log");
+            inTheAir ? Crash() : m_game.Quit();
+            Enter(kKelvaro);
+            SendBotsAway();
+            ASSERT_TRUE(plate());
+            ASSERT_EQ(plate()->targetObject->IsActive(), gate) << "the switch is let go";
+            const Vec3 start = m_game.Player()->Position();
+            Play("wait 3");
+            log += Play("log");
+            EXPECT_FALSE(Tower().m_player->isDead || Tower().m_player->m_isRespawning);
+            EXPECT_EQ(State(), GameRunState::RUNNING);
+            EXPECT_NEAR(Height(), spot.y, 0.5f) << "started at " << start.x << " " << start.y << " " << start.z;
+            EXPECT_LT(Distance(Flat(start), Flat(spot)), 6);
+            EXPECT_EQ(Tower().CurrentIndex(), kFrom);
+            EXPECT_EQ(FellIn(kKelvaro), "1\n");
+            EXPECT_EQ(FailReports(log, kKelvaro, kFrom), 2) << "the one loss";
+        }
     }
 }
 

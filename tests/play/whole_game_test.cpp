@@ -72,16 +72,18 @@ TEST_P(RoughHandling, InterruptionsAtAnyMomentLeaveNothingBehind) {
 }
 
 TEST_P(RoughHandling, EveryStoredKeyDamaged) {
-    std::vector<std::string> keys{"user_money",        "user_bonus_money",  "user_rebirth",      "user_look_time",
-                                  "user_name",         "first_time_open",   "user_last_time",    "user_cur_skin",
-                                  "user_skin_list",    "user_cur_glove",    "slap_step",         "user_slaps",
-                                  "lava_map_progress", "race_map_progress", "count_open_app",    "language_index",
-                                  "user_last_tower_x", "user_last_tower_y", "user_last_tower_z", "setting_sensitivity"};
+    std::vector<std::string> keys{
+        "user_money",         "user_bonus_money",  "user_rebirth",      "user_look_time",    "user_name",
+        "first_time_open",    "user_last_time",    "user_cur_skin",     "user_skin_list",    "user_cur_glove",
+        "slap_step",          "user_slaps",        "lava_map_progress", "race_map_progress", "count_open_app",
+        "language_index",     "user_last_tower_x", "user_last_tower_y", "user_last_tower_z", "tower_fall_unreported",
+        "setting_sensitivity"};
     keys.insert(keys.end(), {"user_had_brainrot_collection", "user_brainrot_skin_list", "user_cur_brainrot_skin",
                              "user_base_brainrot_walking", "user_base_brainrot_on_show"});
-    for (const char* family : {"user_map_{}_checkpoint", "user_map_{}_completed", "user_map_{}_last_tower_x",
-                               "user_map_{}_last_tower_y", "user_map_{}_last_tower_z", "user_glove_{}",
-                               "user_base_brainrot_slot_{}", "user_locked_slot_{}", "user_tutorial_brainrot_{}"}) {
+    for (const char* family :
+         {"user_map_{}_checkpoint", "user_map_{}_completed", "user_map_{}_last_tower_x", "user_map_{}_last_tower_y",
+          "user_map_{}_last_tower_z", "user_map_{}_tower_fall_unreported", "user_glove_{}",
+          "user_base_brainrot_slot_{}", "user_locked_slot_{}", "user_tutorial_brainrot_{}"}) {
         for (int index = 0; index < kModes; ++index) keys.push_back(FormatWith(family, index));
     }
     const StoredValue kDamage[] = {-7,

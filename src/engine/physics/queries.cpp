@@ -67,6 +67,14 @@ std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotati
     return Overlap({.centre = center, .axes = glm::mat3_cast(rotation), .half = halfExtents}, filter);
 }
 
+std::vector<Ref<Collider>> OverlapCapsule(Vec3 a, Vec3 b, float radius, const Filter& filter) {
+    const float length = Distance(a, b);
+    const glm::mat3 axes = length > 0 ? glm::mat3_cast(FromToRotation(kUp, b - a)) : glm::mat3{1};
+    return Overlap(
+        {.kind = Solid::Kind::Capsule, .centre = (a + b) / 2.0f, .axes = axes, .half = {radius, length / 2, radius}},
+        filter);
+}
+
 int CountColliders() { return TheSystem<Space>().Count(); }
 
 }  // namespace kv::physics

@@ -33,6 +33,8 @@ std::optional<Hit> CastSphere(Vec3 origin, float radius, Vec3 direction, float m
 // Overlaps come in the order the colliders entered the world.
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, const Filter& filter = {});
 std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, const Filter& filter = {});
+/// The round-ended cylinder around the segment from `a` to `b`, such as a character's body.
+std::vector<Ref<Collider>> OverlapCapsule(Vec3 a, Vec3 b, float radius, const Filter& filter = {});
 
 /// The colliders now in the world.
 int CountColliders();

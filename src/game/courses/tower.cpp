@@ -16,25 +16,28 @@ constexpr float kLowestSpot = -10;
 constexpr float kFurthestSpot = 300;
 // How far a falling player may steer across before the spot saved below it follows.
 constexpr float kSpotSlack = 1;
+// A start stands on ground within a step of its spot, and looks this far across, this finely, for such ground.
+constexpr float kStep = 1;
+constexpr float kFurthestStart = 8;
+constexpr float kStartGrain = 0.5f;
+
+bool Kills(const Object& what) { return what.HasTag(tags::kDeadZone) || what.HasTag(tags::kKillBlock); }
 
 }  // namespace
 
-void Tower_AIManager::PlacePlayer() {
-    const Object& checkpoint = m_checkpointList[m_currentCheckpointIndx]->Self();
-    Vec3 spot = checkpoint.Position();
-    if (m_currentCheckpointIndx == 0) {
-        spot = m_ogSpawnPos;
-    } else if (HasFallen()) {
-        // The fall stands until the player is back at the checkpoint: a start of its own would hand out the way back.
-        const bool isSaved = SavedSpot().y > kLowestSpot && Distance(SavedSpot(), spot) < kFurthestSpot;
-        spot = isSaved ? SavedSpot() : m_player->Position();
-    }
-    m_player->SetCharacterPosition(spot, -checkpoint.Up());
-    ResetCamera();
-    SetArrowPosition();
-    m_hcUI->SetProgress(Progress());
-    m_lastY = m_player->Position().y;
-    m_player->m_fallEvent.Listen(*this, &Tower_AIManager::ResetHeight);
+// The save is worked out, never written ahead and undone: the record, or while a drop counts, that drop.
+void Tower_AIManager::Save() {
+    const TowerSave now =
+        m_drop ? TowerSave{.fell = true, .spot = m_drop->ground, .unreported = IsUnreported()} : m_settled;
+    if (now != m_saved) Store(m_saved = now);
+}
+
+// An open popup has reported what opened it, and takes in a drop under it.
+bool Tower_AIManager::IsUnreported() const { return m_drop && m_hcUI->State() == GameRunState::RUNNING; }
+
+void Tower_AIManager::Settle(bool fell, Vec3 spot) {
+    m_settled = {.fell = fell, .spot = spot};
+    Save();
 }
 
 bool Tower_AIManager::IsFall(float height) const {
@@ -42,53 +45,29 @@ bool Tower_AIManager::IsFall(float height) const {
            height < m_checkpointList[m_currentCheckpointIndx]->Position().y;
 }
 
-void Tower_AIManager::ResetHeight() {
-    const float y = m_player->Position().y;
-    const bool fell = IsFall(y);
-    m_lastY = y;
-    // Lifted out of the drop, by the jetpack, a rope or a slap, the player has not fallen after all.
-    if (!fell) return UndoDrop();
-    m_beforeDrop.reset();
-    m_lastFallY = y;
-    SetFallen(true);
-    // Where it landed. Until the next physics step the last ground is still the ledge it fell from, which would hand
-    // a player who leaves in this frame the way back for nothing.
-    m_player->m_lastGroundPosition = m_player->Position();
-    // Landed on what kills, under the shield, it would come back there without it, and die.
-    SaveSpot(GroundBelow() ? m_player->Position() : m_checkpointList.front()->Position());
-    if (std::exchange(m_dropReported, false)) return m_hcUI->Get<Tower_UIManager>().ShowReportedLoss();
-    ShowPopup();
-}
-
 void Tower_AIManager::OnFrame() {
     HC_AIManager::OnFrame();
-    WatchDrop();
+    if (!m_isPlaced) return;
+    FollowDrop();
+    Save();
 }
 
-// From high up the drop lasts seconds, and a player who leaves before it lands would otherwise come back on the
-// checkpoint. So the fall counts as soon as it is sure, and is reported then; the landing shows the popup.
-void Tower_AIManager::WatchDrop() {
+// From high up the drop lasts seconds, and a player who leaves before it lands must come back below, not on the
+// checkpoint. A landing or a death ends it.
+void Tower_AIManager::FollowDrop() {
     const kv::PlayerRespawn& player = *m_player;
     if (player.isDead || player.m_isRespawning || player.character->IsGrounded()) return;
-    // Flown back up, by the jetpack, the player may yet land where it counts for nothing.
-    if (!IsFall(player.Position().y)) return UndoDrop();
+    if (!IsFall(player.Position().y)) return m_drop.reset();
     const Vec3 across = Flat(player.Position());
-    if (!m_beforeDrop) {
-        m_beforeDrop = SavedFall{.fallen = HasFallen(), .spot = SavedSpot()};
-        SetFallen(true);
-        // Landing on what kills leads to the bottom.
-        SaveSpot(GroundBelow().value_or(m_checkpointList.front()->Position()));
-        m_lookedBelowAt = across;
-    } else if (Distance(across, m_lookedBelowAt) >= kSpotSlack) {
-        // What is below changes only as the player moves across. Passing over what kills, it keeps the ground before.
-        if (const std::optional<Vec3> below = GroundBelow()) SaveSpot(*below);
-        m_lookedBelowAt = across;
+    if (!m_drop) {
+        m_drop = Drop{.from = m_currentCheckpointIndx, .ground = Bottom()};
+    } else if (Distance(across, m_drop->lookedAt) < kSpotSlack) {
+        // What is below changes only as the player moves across.
+        return;
     }
-    // An open popup has reported what opened it; a drop begun under it is reported once it closes.
-    if (!m_dropReported && m_hcUI->State() == GameRunState::RUNNING) {
-        m_dropReported = true;
-        TrackingEvent::LogFailMiniGame(m_mapId, 0, m_currentCheckpointIndx);
-    }
+    // Passing over what kills, it keeps the ground before; a drop that begins over it would lead to the bottom.
+    if (const std::optional<Vec3> below = GroundBelow()) m_drop->ground = *below;
+    m_drop->lookedAt = across;
 }
 
 // Where a player who leaves in the air comes back: the ground straight below it, found with the player's width, so
@@ -98,84 +77,70 @@ std::optional<Vec3> Tower_AIManager::GroundBelow() const {
     const CharacterActor& body = *m_player->character;
     const auto ground =
         physics::CastSphere(body.BottomCenter(), body.Width() / 2, -kUp, kFurthestSpot, {.ignore = &m_player->Self()});
-    if (!ground) return m_checkpointList.front()->Position();
-    const Object& what = ground->collider->Self();
-    if (what.HasTag(tags::kDeadZone) || what.HasTag(tags::kKillBlock)) return std::nullopt;
+    if (!ground) return Bottom();
+    if (Kills(ground->collider->Self())) return std::nullopt;
     return body.Position() - kUp * ground->distance;
 }
 
-void Tower_AIManager::UndoDrop() {
-    m_dropReported = false;
-    if (!m_beforeDrop) return;
-    SetFallen(m_beforeDrop->fallen);
-    SaveSpot(m_beforeDrop->spot);
-    m_beforeDrop.reset();
-}
+Vec3 Tower_AIManager::Bottom() const { return m_checkpointList.front()->Position(); }
 
-void Tower_AIManager::SaveLastGround() {
-    // The last ground of a player who has not yet come back is where it died, which the death has cost it. That of a
-    // player in a drop that is sure to count is the ledge, and the ground below it is saved already.
-    if (m_player->isDead || m_player->m_isRespawning || m_beforeDrop) return;
-    if (m_player->m_lastGroundPosition) SaveSpot(*m_player->m_lastGroundPosition);
+void Tower_AIManager::OnLanded() {
+    const float y = m_player->Position().y;
+    const bool fell = IsFall(y);
+    m_lastY = y;
+    m_drop.reset();
+    if (!fell) return Save();
+    m_lastFallY = y;
+    // Where it landed. Until the next physics step the last ground is still the ledge it fell from, which would hand
+    // a player who leaves in this frame the way back for nothing.
+    m_player->m_lastGroundPosition = m_player->Position();
+    // Landed on what kills, under the shield, it would come back there without it, and die.
+    Settle(true, GroundBelow() ? m_player->Position() : Bottom());
+    // This reports the fall, unless the popup is open for a loss already.
+    ShowPopup();
 }
-
-void Tower_AIManager::ShowPopup() { m_hcUI->SetGameEndState(GameRunState::LOSE, 0, m_currentCheckpointIndx); }
 
 void Tower_AIManager::TeleportPlayerToCheckpoint(int index) {
-    UndoDrop();
+    // A skip in the air ends the drop, not the loss.
+    if (IsUnreported()) TrackingEvent::LogFailMiniGame(m_mapId, 0, m_drop->from);
+    m_drop.reset();
     HC_AIManager::TeleportPlayerToCheckpoint(index);
     m_lastY = m_player->Position().y;
     // The ground it stood on is behind it now, even if it has not yet landed here: after a death, the ground of the
     // death would hand a player who quits before landing the way back for nothing.
     m_player->m_lastGroundPosition.reset();
-    // Put back where the progress is, by the way back or a skip: a kill before it lands must not take that away.
-    if (index != m_currentCheckpointIndx) return;
-    Settle();
-    // Bought while it lies dead, the way back is where it comes back to.
-    if (m_player->isDead) m_wayBackBought = true;
-}
-
-void Tower_AIManager::Settle() {
-    SetFallen(false);
-    SaveSpot(m_checkpointList[m_currentCheckpointIndx]->Position());
+    // Put back where the progress is, by the way back or a skip, also while it lies dead: it comes back there.
+    if (index == m_currentCheckpointIndx) return Settle(false, m_checkpointList[index]->Position());
+    Save();
 }
 
 // A death costs the way back as a fall does: the player comes back at the bottom, which is also where whoever leaves
-// now comes back next time, unless the way back is bought. It is reported at once, as the player may leave before
-// the popup opens.
+// now comes back next time, unless the way back is bought before it does. It is reported at once, as the player may
+// leave before the popup opens.
 void Tower_AIManager::OnPlayerDied(BaseRespawn& player) {
-    m_wayBackBought = false;
-    m_beforeDrop.reset();
-    SendToBottom();
-    // A death that ends a drop already reported is the same loss.
-    if (std::exchange(m_dropReported, false)) return m_player->RespawnCharacter();
+    m_drop.reset();
+    Settle(true, Bottom());
     HC_AIManager::OnPlayerDied(player);
 }
 
-// Back at the bottom, with the popup that offers the way back, unless the player bought it while it lay dead: from the
-// popup of an earlier fall, still open, or by a skip.
+// Back at the bottom, with the popup that offers the way back, unless the way back was bought while the player lay
+// dead: from the popup of an earlier fall, still open, or by a skip.
 void Tower_AIManager::PlayerRespawn() {
-    if (std::exchange(m_wayBackBought, false)) return TeleportPlayerToCheckpoint(m_currentCheckpointIndx);
+    if (!m_settled.fell) return TeleportPlayerToCheckpoint(m_currentCheckpointIndx);
     TeleportPlayerToCheckpoint(0);
-    if (m_currentCheckpointIndx > 0) SendToBottom();
     m_hcUI->Get<Tower_UIManager>().ShowReportedLoss();
 }
 
-void Tower_AIManager::SendToBottom() {
-    SetFallen(true);
-    SaveSpot(m_checkpointList.front()->Position());
-}
-
 // Only being back at the progress kept settles a fall or a death. The bottom, or a checkpoint that does not count,
-// leaves the fall standing, so that whoever leaves there comes back there and not on the checkpoint.
+// leaves it standing, so that whoever leaves there comes back there and not on the checkpoint.
 void Tower_AIManager::SetCurrentCheckpoint(CheckPoint& checkpoint) {
     const int index = GetCheckpointIndex(&checkpoint);
     const bool isNew = index != m_currentCheckpointIndx;
     // A winner who is slapped off the top stays a winner.
     if (isNew && (m_hcUI->State() == GameRunState::WIN || !Counts(checkpoint))) return;
     // A drop that ends on a checkpoint that counts is no fall.
-    UndoDrop();
-    SetFallen(false);
+    m_drop.reset();
+    Settle(false, m_settled.spot);
     if (!isNew) return;
     TrackingEvent::LogCheckPoint(m_mapId, -1, index);
     AudioManager::Instance->PlayCheckpoint();
@@ -184,6 +149,73 @@ void Tower_AIManager::SetCurrentCheckpoint(CheckPoint& checkpoint) {
     PlayCheckpointParticle(checkpoint);
     SetCurrentCheckpointData(index);
 }
+
+// A fallen player comes back where it stands. The last ground of one that lies dead or is coming back is where it
+// died, which the death has cost it; that of one in a drop that counts is the ledge.
+void Tower_AIManager::OnDeactivated() {
+    const kv::PlayerRespawn& player = *m_player;
+    if (!m_isPlaced || !m_settled.fell || m_drop || player.isDead || player.m_isRespawning) return;
+    if (player.m_lastGroundPosition) Settle(true, *player.m_lastGroundPosition);
+}
+
+void Tower_AIManager::PlacePlayer() {
+    m_settled = m_saved = Load();
+    // Left in the air, the fall is reported now.
+    if (std::exchange(m_settled.unreported, false) && m_settled.fell) {
+        TrackingEvent::LogFailMiniGame(m_mapId, 0, m_currentCheckpointIndx);
+    }
+    const Object& checkpoint = m_checkpointList[m_currentCheckpointIndx]->Self();
+    Vec3 spot = checkpoint.Position();
+    if (m_currentCheckpointIndx == 0) {
+        spot = m_ogSpawnPos;
+    } else if (m_settled.fell) {
+        // The loss stands until the player is back at the checkpoint: a start of its own would hand out the way back.
+        spot = m_settled.spot = StartNear(m_settled.spot);
+    }
+    m_player->SetCharacterPosition(spot, -checkpoint.Up());
+    ResetCamera();
+    SetArrowPosition();
+    m_hcUI->SetProgress(Progress());
+    m_lastY = m_player->Position().y;
+    m_player->m_fallEvent.Listen(*this, &Tower_AIManager::OnLanded);
+    m_isPlaced = true;
+    Save();
+}
+
+// The world changes: a switch opens a gate that kills or shows a bridge for a few seconds, and the player may have
+// left on either. The spot is taken as it stands now.
+Vec3 Tower_AIManager::StartNear(Vec3 spot) const {
+    const Vec3 checkpoint = m_checkpointList[m_currentCheckpointIndx]->Position();
+    if (!(spot.y > kLowestSpot && Distance(spot, checkpoint) < kFurthestSpot)) return m_ogSpawnPos;
+    for (float reach = 0; reach <= kFurthestStart; reach += kStartGrain) {
+        const int ways = reach > 0 ? int(std::ceil(2 * glm::pi<float>() * reach / kStartGrain)) : 1;
+        for (int way = 0; way < ways; ++way) {
+            const float angle = 2 * glm::pi<float>() * float(way) / float(ways);
+            const Vec3 near = spot + Vec3{std::cos(angle), 0, std::sin(angle)} * reach;
+            if (const std::optional<Vec3> feet = StandingAt(near)) return *feet;
+        }
+    }
+    return m_ogSpawnPos;
+}
+
+std::optional<Vec3> Tower_AIManager::StandingAt(Vec3 spot) const {
+    const CharacterActor& body = *m_player->character;
+    const float radius = body.Width() / 2;
+    const Object* self = &m_player->Self();
+    const auto ground = physics::CastSphere(spot + kUp * (kStep + radius), radius, -kUp, 2 * kStep, {.ignore = self});
+    if (!ground || Kills(ground->collider->Self())) return std::nullopt;
+    const Vec3 feet = spot + kUp * (kStep - ground->distance);
+    // A little slimmer and higher than the body, so that the ground and a wall beside it leave room.
+    const float slim = radius * 0.9f;
+    const auto around = physics::OverlapCapsule(feet + kUp * (slim + 0.1f), feet + kUp * (body.Height() - slim), slim,
+                                                {.layers = LayerSet::All(), .triggers = true, .ignore = self});
+    for (const Ref<Collider>& what : around) {
+        if (Kills(what->Self()) || (!what->IsTrigger() && !what->Character())) return std::nullopt;
+    }
+    return feet;
+}
+
+void Tower_AIManager::ShowPopup() { m_hcUI->SetGameEndState(GameRunState::LOSE, 0, m_currentCheckpointIndx); }
 
 void Tower_AIManager::SetCurrentCheckpointData(int index) {
     HC_AIManager::SetCurrentCheckpointData(index);

@@ -6,8 +6,32 @@
 
 namespace kv {
 
+/// What a tower keeps of a fall across visits.
+struct TowerSave {
+    bool fell = false;        ///< the way back to the checkpoint is lost
+    Vec3 spot{0};             ///< where the player then comes back
+    bool unreported = false;  ///< the fall was saved in the air, and is reported at the next start
+
+    bool operator==(const TowerSave&) const = default;
+};
+
 /// A course that goes up. A long fall does not kill, and a death leads back to the bottom: either way a popup offers
 /// the way back to the checkpoint, and whoever leaves after either comes back where they left.
+///
+/// The save follows from one settled record, whether the way back is lost and where the player comes back, and from
+/// the drop under way:
+/// - The record changes only at a landing that counts (lost, where it landed, or at the bottom if that kills), at a
+///   death (lost, at the bottom), on being put on the current checkpoint, by the way back, a skip or a respawn, or
+///   touching it or one that counts (kept), and as a fallen player leaves standing (lost, where it stands).
+/// - A drop counts while the player, alive and in the air, is more than `m_maxYDiff` below the height at which it last
+///   landed or was put, and below the current checkpoint, which is not the first. Lifted back to within `m_maxYDiff`
+///   of that height or above the checkpoint, by the jetpack, a rope or a slap, it counts no more, and never did.
+/// - The save is the record, except while a drop counts: then it is lost, on the ground straight below the player (the
+///   ground found before, or the bottom, while what is below kills), and not reported yet unless a popup is open.
+/// - A loss is reported once: a death as it happens; a fall as its popup opens, as a skip ends it in the air, or at
+///   the next start if the player left in the air. An open popup stands for what follows until it closes.
+/// - A start after a loss is on the saved spot if the ground there holds the player now, with nothing that kills;
+///   else on the nearest ground that does, within a step of that height; else at the tower's start.
 class Tower_AIManager : public HC_AIManager {
 public:
     float m_maxYDiff = 8;  ///< metres of drop that count as a fall
@@ -15,11 +39,11 @@ public:
 
     void ShowPopup();
     void ReturnPlayerToLastestCP() { TeleportPlayerToCheckpoint(m_currentCheckpointIndx); }
-    /// Onto the current checkpoint, this also settles a fall or a death.
+    /// Onto the current checkpoint, this also gets the way back.
     void TeleportPlayerToCheckpoint(int index) override;
 
     void OnFrame() override;
-    void OnDeactivated() override { SaveLastGround(); }
+    void OnDeactivated() override;
 
 protected:
     /// Puts the player where this visit begins, and from then on watches its landings.
@@ -31,39 +55,40 @@ protected:
 
     /// Whether touching a checkpoint other than the current one makes it current.
     virtual bool Counts(const CheckPoint& checkpoint) const = 0;
-    // Each tower stores its fall under keys of its own.
-    virtual bool HasFallen() const = 0;
-    virtual void SetFallen(bool fallen) = 0;
-    virtual Vec3 SavedSpot() const = 0;
-    virtual void SaveSpot(Vec3 spot) = 0;
+    // Each tower keeps its save under keys of its own.
+    virtual TowerSave Load() const = 0;
+    virtual void Store(const TowerSave& save) = 0;
 
     float m_lastFallY = 0;  ///< where the last fall ended
 
 private:
-    /// Whether coming down to this height since the last landing or teleport is a fall.
-    bool IsFall(float height) const;
-    void ResetHeight();
-    /// A drop that is sure to count is a fall in the save at once, before it lands, on the ground below the player.
-    void WatchDrop();
-    std::optional<Vec3> GroundBelow() const;
-    /// The drop under way has come to no fall: the save is put back as it was before it.
-    void UndoDrop();
-    void SaveLastGround();
-    /// The player is back at the progress kept, and whoever leaves now comes back there.
-    void Settle();
-    /// A death has cost the way back: whoever leaves now comes back at the bottom.
-    void SendToBottom();
-
-    struct SavedFall {
-        bool fallen;
-        Vec3 spot;
+    /// A drop that counts, while it is under way.
+    struct Drop {
+        int from = 0;      ///< the checkpoint whose way back it costs
+        Vec3 ground{0};    ///< straight below the player
+        Vec3 lookedAt{0};  ///< where, across, it was last looked for
     };
 
-    float m_lastY = -1;                     ///< at the last landing or teleport
-    bool m_wayBackBought = false;           ///< since the last death
-    std::optional<SavedFall> m_beforeDrop;  ///< while a drop that is sure to count is under way
-    Vec3 m_lookedBelowAt{0};                ///< where, across, the ground below that drop was last looked for
-    bool m_dropReported = false;            ///< that drop has been reported as a fall already
+    /// Whether coming down to this height since the last landing or teleport is a fall.
+    bool IsFall(float height) const;
+    void OnLanded();
+    void FollowDrop();
+    std::optional<Vec3> GroundBelow() const;
+    bool IsUnreported() const;
+    void Settle(bool fell, Vec3 spot);
+    /// Writes the save if it has changed.
+    void Save();
+    Vec3 Bottom() const;
+    /// Where a player put at that spot now would stand, on ground that holds it, with room for it and nothing that
+    /// kills; none where it would fall or die.
+    std::optional<Vec3> StandingAt(Vec3 spot) const;
+    Vec3 StartNear(Vec3 spot) const;
+
+    bool m_isPlaced = false;
+    float m_lastY = -1;  ///< at the last landing or teleport
+    TowerSave m_settled;
+    std::optional<Drop> m_drop;
+    TowerSave m_saved;  ///< as last written
 };
 
 /// A tower's screen. Its lose menu is the fall popup, which closes by itself after ten seconds.

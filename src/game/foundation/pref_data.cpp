@@ -16,6 +16,7 @@ std::string CheckpointName(int gameId) { return Format("user_map_{0}_checkpoint"
 std::string CompletedName(int gameId) { return Format("user_map_{0}_completed", gameId); }
 std::string TowerFellName(int gameId) { return Format("user_map_{0}_tower_fell", gameId); }
 std::string TowerPositionName(int gameId) { return Format("user_map_{0}_last_tower", gameId); }
+std::string TowerFallUnreportedName(int gameId) { return Format("user_map_{0}_tower_fall_unreported", gameId); }
 
 /// By number or by name.
 Brainrot_Mutation ParseMutation(std::string_view text) {
@@ -125,6 +126,11 @@ Vec3 PrefData::GetUserLastTowerPos(int gameId) {
 }
 void PrefData::SetUserLastTowerPos(int gameId, Vec3 position) {
     PositionKey{TowerPositionName(gameId), kNoTowerPosition}.Set(position);
+}
+
+bool PrefData::GetUserTowerFallUnreported(int gameId) { return FlagKey{TowerFallUnreportedName(gameId)}.Get(); }
+void PrefData::SetUserTowerFallUnreported(int gameId, bool unreported) {
+    FlagKey{TowerFallUnreportedName(gameId)}.Set(unreported);
 }
 
 }  // namespace kv

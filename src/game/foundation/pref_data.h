@@ -79,6 +79,7 @@ public:
     static constexpr Vec3 kNoTowerPosition{-1, -20, -1};
     static constexpr FlagKey UserTowerFell{"tower_fell", false};  ///< the tower climb's
     static constexpr PositionKey UserLastTowerPos{"user_last_tower", kNoTowerPosition};
+    static constexpr FlagKey UserTowerFallUnreported{"tower_fall_unreported", false};
     static constexpr IntKey SlapCurrentStep{"slap_step", 0};
     static constexpr IntKey UserSlaps{"user_slaps", 0};
     static constexpr IntKey LavaCurrentMap{"lava_current_map", -1};   ///< -1 shows the map list
@@ -95,6 +96,9 @@ public:
     static void SetUserTowerFell(int gameId, bool fell);
     static Vec3 GetUserLastTowerPos(int gameId);
     static void SetUserLastTowerPos(int gameId, Vec3 position);
+    /// A tower's fall that was saved while the player was still in the air, and that has not been reported yet.
+    static bool GetUserTowerFallUnreported(int gameId);
+    static void SetUserTowerFallUnreported(int gameId, bool unreported);
 
     // Counters and prompts
     static constexpr IntKey count_open_app{"count_open_app", 0};

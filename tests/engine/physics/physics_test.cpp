@@ -65,6 +65,35 @@ TEST_F(Physics, RaysFindTheNearestSurfaceOfEveryShape) {
     EXPECT_EQ(physics::CastRay({0, 0, 0}, kForward, 20)->collider->Self().name, "Behind");
 }
 
+TEST_F(Physics, ACapsuleOverlapsWhatItsWholeLengthTouches) {
+    // Boxes of 0.2 about a capsule of radius 0.5 from -3 to 3 along an axis, each set of them far from the others.
+    const struct {
+        const char* name;
+        float along, across;
+        bool touched;
+    } boxes[] = {
+        {"Middle", 1, 0.55f, true}, {"Cap", 3.35f, 0, true}, {"Past", 3.7f, 0, false}, {"Side", 0, 0.7f, false}};
+    const std::pair<Vec3, Vec3> axes[] = {{kRight, kUp}, {kUp, kForward}, {Normalized(Vec3{1, 1, 0}), kForward}};
+    for (size_t i = 0; i < std::size(axes); ++i) {
+        const auto [axis, side] = axes[i];
+        const Vec3 middle{0, 0, 100.0f * float(i)};
+        SCOPED_TRACE(i);
+        for (const auto& box : boxes) Box(box.name, middle + axis * box.along + side * box.across, Vec3(0.2f));
+        Frames();
+        std::vector<std::string> touched, expected;
+        for (const Ref<Collider>& c : physics::OverlapCapsule(middle - axis * 3.0f, middle + axis * 3.0f, 0.5f))
+            touched.push_back(c->Self().name);
+        for (const auto& box : boxes) {
+            if (box.touched) expected.push_back(box.name);
+        }
+        EXPECT_EQ(touched, expected);
+        const Vec3 point = middle + axis * 3.9f;  // a capsule without length is a ball
+        const auto ball = physics::OverlapCapsule(point, point, 0.25f);
+        ASSERT_EQ(ball.size(), 1u);
+        EXPECT_EQ(ball.front()->Self().name, "Past");
+    }
+}
+
 TEST_F(Physics, QueriesFollowMovesAtOnceAndHonourTheirFilter) {
     Object& parent = NewObject("Parent");
     parent.AddChild("Child").Add<BoxCollider>();

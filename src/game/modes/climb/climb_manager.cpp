@@ -53,12 +53,16 @@ void G7_AIManager::OnAIKilled(AIRespawn& bot) {
 
 bool G7_AIManager::Counts(const CheckPoint& checkpoint) const { return m_lastFallY - checkpoint.Position().y <= 5; }
 
-bool G7_AIManager::HasFallen() const { return PrefData::UserTowerFell.Get(); }
+TowerSave G7_AIManager::Load() const {
+    return {.fell = PrefData::UserTowerFell.Get(),
+            .spot = PrefData::UserLastTowerPos.Get(),
+            .unreported = PrefData::UserTowerFallUnreported.Get()};
+}
 
-void G7_AIManager::SetFallen(bool fallen) { PrefData::UserTowerFell.Set(fallen); }
-
-Vec3 G7_AIManager::SavedSpot() const { return PrefData::UserLastTowerPos.Get(); }
-
-void G7_AIManager::SaveSpot(Vec3 spot) { PrefData::UserLastTowerPos.Set(spot); }
+void G7_AIManager::Store(const TowerSave& save) {
+    PrefData::UserTowerFell.Set(save.fell);
+    PrefData::UserLastTowerPos.Set(save.spot);
+    PrefData::UserTowerFallUnreported.Set(save.unreported);
+}
 
 }  // namespace kv

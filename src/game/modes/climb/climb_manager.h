@@ -22,10 +22,8 @@ private:
     void OnAIKilled(AIRespawn& bot) override;
 
     bool Counts(const CheckPoint& checkpoint) const override;
-    bool HasFallen() const override;
-    void SetFallen(bool fallen) override;
-    Vec3 SavedSpot() const override;
-    void SaveSpot(Vec3 spot) override;
+    TowerSave Load() const override;
+    void Store(const TowerSave& save) override;
 };
 
 class G7_UIManager : public Tower_UIManager {

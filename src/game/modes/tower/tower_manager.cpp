@@ -89,13 +89,17 @@ void Kelvaro_AIManager::PlaySound(const Clip& clip, Vec3 position) const {
     AudioManager::Instance->PlaySoundDistance(clip, position);
 }
 
-bool Kelvaro_AIManager::HasFallen() const { return PrefData::GetUserTowerFell(m_mapId); }
+TowerSave Kelvaro_AIManager::Load() const {
+    return {.fell = PrefData::GetUserTowerFell(m_mapId),
+            .spot = PrefData::GetUserLastTowerPos(m_mapId),
+            .unreported = PrefData::GetUserTowerFallUnreported(m_mapId)};
+}
 
-void Kelvaro_AIManager::SetFallen(bool fallen) { PrefData::SetUserTowerFell(m_mapId, fallen); }
-
-Vec3 Kelvaro_AIManager::SavedSpot() const { return PrefData::GetUserLastTowerPos(m_mapId); }
-
-void Kelvaro_AIManager::SaveSpot(Vec3 spot) { PrefData::SetUserLastTowerPos(m_mapId, spot); }
+void Kelvaro_AIManager::Store(const TowerSave& save) {
+    PrefData::SetUserTowerFell(m_mapId, save.fell);
+    PrefData::SetUserLastTowerPos(m_mapId, save.spot);
+    PrefData::SetUserTowerFallUnreported(m_mapId, save.unreported);
+}
 
 void Kelvaro_UIManager::OnCreate() {
     if (!ClaimInstance(m_instance)) return;

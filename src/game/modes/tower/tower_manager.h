@@ -33,10 +33,8 @@ private:
     void RaiseSlapRates();
 
     bool Counts(const CheckPoint& checkpoint) const override { return GetCheckpointIndex(&checkpoint) > 0; }
-    bool HasFallen() const override;
-    void SetFallen(bool fallen) override;
-    Vec3 SavedSpot() const override;
-    void SaveSpot(Vec3 spot) override;
+    TowerSave Load() const override;
+    void Store(const TowerSave& save) override;
 };
 
 /// Adds the dynamite to a tower's screen, and reports returns.
