@@ -17,7 +17,7 @@ fail() {
 
 # Sound scripts, which run only what the list and every Debian 12 give: a package's script that runs what this machine
 # lacks in a branch for another shell (which), one in the plain sh's own syntax (zdiff), functions of a sourced
-# helper and exported ones, and runners given no program.
+# helper, of the script that sources it, and exported ones, and runners given no program or an X server's options.
 sound() {
     local name code
     mkdir "$1/sound"
@@ -26,10 +26,10 @@ sound() {
     done <<'TABLE'
 which	which git
 zdiff	zdiff a.gz b.gz
-lib.bash	die() { echo "$1" >&2; exit 1; }
-helper	source "$(dirname "$0")/lib.bash"\ndie x
+lib.bash	die() { echo "$1" >&2; exit 1; }\nneed() { [[ -e $1 ]] || fail "no $1"; }
+helper	fail() { die "$1"; }\nsource "$(dirname "$0")/lib.bash"\nneed x
 exported	greet() { echo hi; }\nexport -f greet\nbash -c 'greet; greet'\nbash -c "cd $HOME && greet"
-no-program	exec 9>lock\nflock 9\nflock -u 9\ntimeout 5 "$game" --size 3\nenv | sort\nnice -n 5 "$@"\nxvfb-run -a -s "-screen 0 8x8x24" true
+no-program	exec 9>lock\nflock 9\nflock -u 9\ntimeout 5 "$game" --size 3\nenv | sort\nnice -n 5 "$@"\nxvfb-run -a -s "-screen 0 8x8x24" true\nxvfb-run -a -s "+extension GLX -screen 0 8x8x24" true
 TABLE
 }
 
@@ -95,6 +95,7 @@ taskset	taskset -c 0 sox a b
 looked-up	"$(command -v sox)" a b
 eval	eval "sox a $b"
 flock-string	flock "$f" -c "sox a $b"
+server-options	xvfb-run -a -s "+extension GLX -screen 0 8x8x24" sox a b
 unexported	sox() { :; }\nbash -c 'sox a b'
 not-commands	echo sox 'sox a b' "$(echo sox)"\ncommand -v sox\nx=$(command -v sox)\nwhich sox\nx=sox\nsoxes() { :; }\nsoxes\nfind . -name sox -print\nplay() { sox() { :; }; sox a b; }
 TABLE

@@ -12,12 +12,14 @@ have needed it, and so is code that the parser cannot read, with a line saying s
 Code in strings is read as code, each expansion in it standing as a plain variable: that of `bash -c`, `sh -c` or
 `dash -c` (after any options), `env -S`, a trap and `eval`. After a command that runs another (one of RUNNERS, or
 `find -exec`), the first word that names a program on this machine is the command it runs, and options, assignments
-and expansions before it are passed over; a word that holds a space there is code (`flock -c`, `su -c`, `watch`).
+and expansions before it are passed over; a word that holds a space there is code (`flock -c`, `su -c`, `watch`),
+unless it starts as an option does (`xvfb-run -s "+extension GLX -screen 0 8x8x24"`).
 `"$(command -v NAME)"` in a command's place runs NAME, and `"${list[@]}"` there may hold no word.
 
-A function hides its name in the file that defines it and in the files that source that one (found by the last part
-of the path), and, once exported, in the code of the new shells they start; but not after a runner, which runs
-programs only. A function defined inside another one hides its name only there.
+A function hides its name in every file that a shell loads with the one that defines it: what that file sources, what
+sources it, and what those source (found by the last part of the path); and, once exported, in the code of the new
+shells they start; but not after a runner, which runs programs only. A function defined inside another one hides its
+name only there.
 
 Not seen: a command in a variable or an alias, code fed to a shell on its input (`bash -s`, a here-document), code
 made by a command substitution, and, after a runner, a program that this machine lacks. After a runner, a program
@@ -213,7 +215,7 @@ class Reader:
             if base == "env" and re.match(r"-S|--split-string", word.code):
                 split = re.sub(r"^(-S|--split-string=?)", "", word.code)
                 return self.read(split or (words[at + 1].code if at + 1 < len(words) else ""), PROGRAMS)
-            if word.code[:1] != "-" and not ASSIGNMENT.match(word.code) and re.search(r"\s", word.code):
+            if word.code[:1] not in ("-", "+") and not ASSIGNMENT.match(word.code) and re.search(r"\s", word.code):
                 return self.read(word.code, new_shell._replace(dialect="bash"))
             text = word.text
             if word.looked_up() or text and text[0] != "-" and not ASSIGNMENT.match(text) and is_program(text):
@@ -292,15 +294,18 @@ def main(source, build):
     by_name = {}
     for path in trees:
         by_name.setdefault(os.path.basename(path), []).append(path)
-    for path, (tree, dialect) in trees.items():
-        sources, functions, exported, queue = set(), set(), set(), [path]
-        while queue:  # the file, what it sources, and what those source
+    loads = {}  # each script, what it sources, and what those source
+    for path in trees:
+        loads[path], queue = set(), [path]
+        while queue:
             sourced = queue.pop()
-            if sourced not in sources:
-                sources.add(sourced)
-                functions |= top_functions(trees[sourced][0])
-                exported |= exported_functions(trees[sourced][0])
+            if sourced not in loads[path]:
+                loads[path].add(sourced)
                 queue += [p for name in sourced_names(trees[sourced][0]) for p in by_name.get(name, [])]
+    for path, (tree, dialect) in trees.items():  # every script that one shell loads with this one shares its functions
+        together = set().union(*(files for files in loads.values() if path in files))
+        functions = set().union(*(top_functions(trees[p][0]) for p in together))
+        exported = set().union(*(exported_functions(trees[p][0]) for p in together))
         reader = Reader(path, complaints.append)
         reader.walk(tree, Scope(dialect, frozenset(functions), frozenset(exported)))
         if not reader.commands:
