@@ -254,6 +254,43 @@ TEST_F(SlapCourse, ATappedShelfOpensTheBuyPopupAndThePlatesRestWhileItIsUp) {
     EXPECT_FALSE(SlapHud::Instance->IsAdPopupOn());
 }
 
+// A network may report the reward of a plate's ad a moment after the ad has closed, while the offers of the popup
+// and the shop, opened in that moment, still show the glove as for sale.
+TEST_F(SlapCourse, AnOfferOpenedBeforeItsGloveWasWonAsksForNoFurtherAd) {
+    Play("enter 9\nwait 1");
+    const auto& shelves = ShelfManager::Instance->m_shelves;
+    const auto winLate = [&](const GloveShelf& shelf, const std::function<void()>& openOffer) {
+        m_game.device.ads.earnedAfterClose = 0.9f;
+        StepOnPlate(shelf);
+        ASSERT_TRUE(m_game.WaitUntil(5, [&] { return m_game.device.ads.FullScreen().has_value(); }));
+        ASSERT_TRUE(m_game.WaitUntil(5, [&] { return !m_game.device.ads.FullScreen().has_value(); }));
+        openOffer();
+        m_game.device.ads.earnedAfterClose.reset();
+        Play("wait 2");
+        ASSERT_TRUE(shelf.IsUnlocked());
+        m_game.device.log.Take();
+    };
+    const auto asksForAnAd = [&] { return Contains(Play("wait 5\nlog"), "ads_rewarded_call_show"); };
+
+    const GloveShelf& speedrun = *shelves[10];
+    winLate(speedrun, [&] {
+        const Vec3 pixel = Camera::Main()->WorldToScreen(speedrun.Position() + kUp * 1.4f);
+        m_game.hands.Swipe({pixel.x, pixel.y}, {pixel.x, pixel.y});
+        m_game.Wait(0.1f);
+        ASSERT_TRUE(SlapHud::Instance->IsAdPopupOn());
+    });
+    Play("tap BuyGlove");
+    EXPECT_FALSE(asksForAnAd());
+    EXPECT_FALSE(SlapHud::Instance->IsAdPopupOn());
+
+    const GloveShelf& orbit = *shelves[9];
+    winLate(orbit, [&] { Play("tap Store"); });
+    Play("tap \"Get Orbit\"");
+    EXPECT_FALSE(asksForAnAd());
+    EXPECT_FALSE(Hands::CanReach("Get Orbit"));
+    EXPECT_EQ(Worn(), "Orbit");
+}
+
 TEST_F(SlapCourse, AttackAlsoFiresThePowerAndAShieldOutlastsTheDiamond) {
     Play("enter 9\nwait 1");
     ArenaTest::Wear("Diamond");

@@ -15,6 +15,13 @@ int IndexInto(const IntKey& key, size_t tableSize) {
     return index >= 0 && size_t(index) < tableSize ? index : key.fallback;
 }
 
+/// The item in use, which the game only ever sets to one that is owned or free: any other is read as the default.
+template <class Record>
+int WornIndex(const IntKey& key, const std::vector<Record>& table, const std::function<bool(int)>& owned) {
+    const int index = IndexInto(key, table.size());
+    return index < std::ssize(table) && (table[size_t(index)].m_adsAmount <= 0 || owned(index)) ? index : key.fallback;
+}
+
 }  // namespace
 
 void DataController::OnCreate() {
@@ -44,9 +51,10 @@ void DataController::LoadUserValues() {
     UserLockTime.Hold(std::clamp(PrefData::UserLookTime.Get(), PrefData::UserLookTime.fallback, kLargestCount));
     UserSkinList.Load();
     UserBrainrotSkinList.Load();
-    UserCurSkin.Hold(IndexInto(PrefData::UserCurSkin, shopData.shopItemData.size()));
-    UserCurBrainrotSkin.Hold(IndexInto(PrefData::UserCurBrainrotSkin, brainrotShopData.m_brainrotShopData.size()));
-    UserCurGlove.Hold(IndexInto(PrefData::UserCurGlove, m_gloveShopData.gloveShopItemData.size()));
+    UserCurSkin.Hold(WornIndex(PrefData::UserCurSkin, shopData.shopItemData, IsSkinOwned));
+    UserCurBrainrotSkin.Hold(
+        WornIndex(PrefData::UserCurBrainrotSkin, brainrotShopData.m_brainrotShopData, IsBrainrotSkinOwned));
+    UserCurGlove.Hold(WornIndex(PrefData::UserCurGlove, m_gloveShopData.gloveShopItemData, PrefData::UserGetGlove));
     UserRateShowed.Load();
     Setting_Music.Load();
     Setting_SFX.Load();

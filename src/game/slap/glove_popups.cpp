@@ -77,7 +77,10 @@ void BuyPopup::SetBuy(GloveShelf& shelf) {
     Show();
 }
 
+// Like a plate, an offer sells only what is still locked when it is pressed: the glove may have been won since the
+// offer opened, by an ad whose reward came a moment after it closed.
 void BuyPopup::BuyGlove() {
+    if (m_currentShelf->IsUnlocked()) return Hide();
     const auto unlock = [this] {
         m_currentShelf->UnlockGlove(false);
         Hide();
@@ -115,6 +118,7 @@ void SlapItemPanel::SetOwned(bool owned) {
 std::string SlapItemPanel::ItemName() const { return m_data->name; }
 
 void SlapItemPanel::WatchAd() {
+    if (PrefData::UserGetGlove(id)) return SetOwned(true);
     AdsAdapter::Instance->ShowRewardedVideo(AdPlacement::rw_slap_shop, {*this, [this] { OnIncrease(*this); }});
 }
 

@@ -12,14 +12,16 @@ class UserDataTest : public ServicesTest {
 protected:
     UserDataTest() : ServicesTest("ja_JP") {}
 
-    /// A new run with six of everything.
+    /// A new run with six of everything, each item but the first for an ad.
     DataController& Launch() {
         Relaunch();
         return Spawn([](Object& object) {
                    auto& data = object.Add<DataController>();
-                   data.shopData.shopItemData.resize(6);
-                   data.brainrotShopData.m_brainrotShopData.resize(6);
-                   data.m_gloveShopData.gloveShopItemData.resize(6);
+                   data.shopData.shopItemData.resize(6, {{.m_adsAmount = 1}});
+                   data.brainrotShopData.m_brainrotShopData.resize(6, {{.m_adsAmount = 1}});
+                   data.m_gloveShopData.gloveShopItemData.resize(6, {{.m_adsAmount = 1}});
+                   data.shopData.shopItemData[0].m_adsAmount = data.brainrotShopData.m_brainrotShopData[0].m_adsAmount =
+                       data.m_gloveShopData.gloveShopItemData[0].m_adsAmount = 0;
                    data.brainrotData.brainrots.resize(6);
                })
             .Get<DataController>();
@@ -160,6 +162,10 @@ TEST_F(UserDataTest, ADamagedValueReadsAsItsDefaultAndNothingIsRewritten) {
         {"user_cur_skin", 6, [] { return D::UserCurSkin.Get(); }, 0},
         {"user_cur_brainrot_skin", -1, [] { return D::UserCurBrainrotSkin.Get(); }, 0},
         {"user_cur_glove", INT32_MAX, [] { return D::UserCurGlove.Get(); }, 0},
+        // In use but never owned: a fresh install owns only the first of each.
+        {"user_cur_skin", 3, [] { return D::UserCurSkin.Get(); }, 0},
+        {"user_cur_brainrot_skin", 2, [] { return D::UserCurBrainrotSkin.Get(); }, 0},
+        {"user_cur_glove", 5, [] { return D::UserCurGlove.Get(); }, 0},
         {"language_index", 16, [] { return D::LanguageIndex.Get(); }, 1},
         {"user_brainrot_skin_list", "11", [] { return D::IsBrainrotSkinOwned(2); }, false},
         {"user_last_time", "yesterday", [] { return *D::userOfflineTime; }, 0},
