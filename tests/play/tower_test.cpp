@@ -1056,6 +1056,40 @@ TEST_P(Towers, ADropThatTheJetpackInterruptsIsReportedOnceIfItLandsBelowAndNotIf
     }
 }
 
+// A cracked pane breaks under whoever steps on it and a fading tile fades away soon after. Leaving in a drop over
+// either saves a spot on it, and the next start must not stand the player on ground that is gone a moment later.
+TEST_P(Towers, AStartAfterLeavingInADropOverGroundThatGivesWayIsOnGroundThatKeepsHolding) {
+    KeepBotsAway();
+    EnterAt(GetParam(), HighCheckpoint());
+    std::vector<std::pair<const char*, Vec3>> pieces;
+    if (!All<CustomBreak>().empty()) pieces.emplace_back("a cracked pane", All<CustomBreak>().front()->Position());
+    ASSERT_FALSE(All<CustomFade>().empty());
+    pieces.emplace_back("a fading tile", All<CustomFade>().front()->Position());
+    for (const auto& [what, piece] : pieces) {
+        SCOPED_TRACE(what);
+        EnterAt(GetParam(), HighCheckpoint());
+        Play("log");
+        Tower().m_player->SetCharacterPosition(piece + kUp * 2.0f);
+        Play("wait 0.2");
+        ASSERT_FALSE(Tower().m_player->character->IsGrounded());
+        ASSERT_EQ(Fell(), "1\n");
+        const Vec3 spot = SavedSpot();
+        ASSERT_LT(Distance(spot, piece), 0.5f) << "saved at " << spot.x << " " << spot.y << " " << spot.z;
+        std::string log = Play("log");
+        Crash();
+        Enter(GetParam());
+        Play("wait 4");
+        log += Play("log");
+        EXPECT_FALSE(Tower().m_player->isDead || Tower().m_player->m_isRespawning);
+        EXPECT_EQ(State(), GameRunState::RUNNING);
+        EXPECT_NEAR(Height(), spot.y, 1.5f) << "fell from the spot to " << Height();
+        EXPECT_LT(Distance(Flat(m_game.Player()->Position()), Flat(spot)), 8);
+        EXPECT_EQ(FailReports(log, GetParam(), HighCheckpoint()), 2) << "the one loss";
+        EXPECT_EQ(Tower().CurrentIndex(), HighCheckpoint());
+        EXPECT_EQ(Fell(), "1\n");
+    }
+}
+
 // The floor switches' gate kills and their bridge spans a gap only for as long as a switch says, and a spot saved on
 // either may be inside the gate or over the gap at the next start. That start is on ground that holds now, near the
 // spot and alive, and it neither hands out the way back nor costs it.
