@@ -19,6 +19,7 @@
 #include "game/modes/tower/tower_manager.h"
 #include "game/slap/glove_shelf.h"
 #include "game/slap/slap_action.h"
+#include "game/startup/game_manager.h"
 #include "support/bot_watch.h"
 #include "support/play_test.h"
 
@@ -1088,6 +1089,25 @@ TEST_P(Towers, AStartAfterLeavingInADropOverGroundThatGivesWayIsOnGroundThatKeep
         EXPECT_EQ(Tower().CurrentIndex(), HighCheckpoint());
         EXPECT_EQ(Fell(), "1\n");
     }
+}
+
+// The tower goes on while the home screen loads, and a drop may land in that second, with the popup opening behind
+// the loading screen. That loss belongs to the tower all the same, and is reported once.
+TEST_P(Towers, AFallThatLandsAsThePlayerHeadsHomeIsReportedOnceForItsTower) {
+    KeepBotsAway();
+    EnterAt(GetParam(), HighCheckpoint());
+    Play("log\n tap Pause");
+    ASSERT_TRUE(m_game.WaitUntil(3, [] { return Hands::CanReach("Home"); }));
+    Play("tap Home");
+    ASSERT_TRUE(m_game.WaitUntil(5, [] { return GameManager::MiniGameIndex() == -1; }));
+    ASSERT_NO_FATAL_FAILURE(LandHalfwayDown());
+    std::string log = Play("home\n log");
+    Enter(GetParam());
+    Play("wait 3");
+    log += Play("log");
+    EXPECT_EQ(FailReports(log, GetParam(), HighCheckpoint()), 2) << log;
+    EXPECT_THAT(log, testing::Not(HasSubstr("fail_game_-1")));
+    EXPECT_EQ(Fell(), "1\n");
 }
 
 // The floor switches' gate kills and their bridge spans a gap only for as long as a switch says, and a spot saved on
