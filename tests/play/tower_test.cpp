@@ -882,7 +882,18 @@ TEST_F(TowerTest, LeavingWhileCrossingOverADeadlyBlockInALongFallDoesNotComeBack
     }
 }
 
-// A counted fall is reported once. One left in mid-air, once it is sure to count, is a fall in the save all the same.
+// Counts the two fail reports of a checkpoint in what the services got since the last look.
+int FailReports(const std::string& log, int game, int checkpoint) {
+    int count = 0;
+    for (const std::string& line : {Format("analytics fail_game_{}_cp_{}\n", game, checkpoint),
+                                    Format("analytics fail_game_{}_lv_0_cp_{}\n", game, checkpoint)}) {
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+    }
+    return count;
+}
+
+// A counted fall is reported once. One left in mid-air, once it is sure to count, is a fall in the save all the same,
+// reported by the next start and by no start after it.
 TEST_F(TowerTest, AFallLeftInMidAirIsReported) {
     KeepBotsAway();
     for (const auto& [game, from] : {std::pair{kClimb, 6}, std::pair{kKelvaro, 8}}) {
@@ -901,27 +912,25 @@ TEST_F(TowerTest, AFallLeftInMidAirIsReported) {
         Enter(game);
         Play("wait 3");
         log += Play("log");
-        std::printf("%s\n", log.c_str());
-        EXPECT_THAT(log, HasSubstr(Format("fail_game_{}_cp_{}", game, from)));
+        EXPECT_EQ(FailReports(log, game, from), 2) << log;
+        // Killed again at once, before anything else happens.
+        Crash();
+        Enter(game);
+        Play("wait 3");
+        log = Play("log");
+        EXPECT_EQ(FailReports(log, game, from), 0) << log;
     }
-}
-
-// Counts the two fail reports of a checkpoint in what the services got since the last look.
-int FailReports(const std::string& log, int game, int checkpoint) {
-    int count = 0;
-    for (const std::string& line : {Format("analytics fail_game_{}_cp_{}\n", game, checkpoint),
-                                    Format("analytics fail_game_{}_lv_0_cp_{}\n", game, checkpoint)}) {
-        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
-    }
-    return count;
 }
 
 // A second drop that becomes sure while the popup of the first is open is left to the popup. If the popup closes
-// before it lands, the landing reports it; leaving instead, in the air, must report it all the same.
+// before it lands, the landing reports it; leaving instead, in the air, must report it all the same. Left in the air
+// while the popup is still open, it is the loss that the popup has reported already.
 TEST_F(TowerTest, ADropBegunUnderAnOpenPopupIsReportedWhenThePopupClosesBeforeItLands) {
     KeepBotsAway();
-    for (const bool leaves : {false, true}) {
-        SCOPED_TRACE(leaves ? "left in mid-air" : "landed");
+    enum Then { kLands, kLeaves, kLeavesUnderThePopup };
+    for (const Then then : {kLands, kLeaves, kLeavesUnderThePopup}) {
+        SCOPED_TRACE(then == kLands ? "landed" : then == kLeaves ? "left in mid-air" : "left in mid-air, popup open");
+        const bool leaves = then != kLands;
         constexpr int kFrom = 8;
         EnterAt(kKelvaro, kFrom);
         ASSERT_NO_FATAL_FAILURE(LandHalfwayDown());
@@ -938,8 +947,8 @@ TEST_F(TowerTest, ADropBegunUnderAnOpenPopupIsReportedWhenThePopupClosesBeforeIt
         m_game.hands.Stick({});
         ASSERT_EQ(State(), GameRunState::LOSE);
         ASSERT_EQ(Play("get user_map_3_tower_fell"), "1\n");
-        Play("tap Close");
-        ASSERT_EQ(State(), GameRunState::RUNNING);
+        if (then != kLeavesUnderThePopup) Play("tap Close");
+        ASSERT_EQ(State(), then == kLeavesUnderThePopup ? GameRunState::LOSE : GameRunState::RUNNING);
         ASSERT_FALSE(Tower().m_player->character->IsGrounded()) << "still in the air, at height " << Height();
         std::string log;
         if (leaves) {
@@ -951,7 +960,7 @@ TEST_F(TowerTest, ADropBegunUnderAnOpenPopupIsReportedWhenThePopupClosesBeforeIt
             ASSERT_TRUE(m_game.WaitUntil(10, [] { return State() == GameRunState::LOSE; }));
         }
         log += Play("log");
-        EXPECT_EQ(FailReports(log, kKelvaro, kFrom), 2) << log;
+        EXPECT_EQ(FailReports(log, kKelvaro, kFrom), then == kLeavesUnderThePopup ? 0 : 2) << log;
     }
 }
 
