@@ -19,6 +19,7 @@
 #include "game/modes/tower/tower_manager.h"
 #include "game/slap/glove_shelf.h"
 #include "game/slap/slap_action.h"
+#include "game/startup/game_manager.h"
 #include "support/bot_watch.h"
 #include "support/play_test.h"
 
@@ -881,7 +882,18 @@ TEST_F(TowerTest, LeavingWhileCrossingOverADeadlyBlockInALongFallDoesNotComeBack
     }
 }
 
-// A counted fall is reported once. One left in mid-air, once it is sure to count, is a fall in the save all the same.
+// Counts the two fail reports of a checkpoint in what the services got since the last look.
+int FailReports(const std::string& log, int game, int checkpoint) {
+    int count = 0;
+    for (const std::string& line : {Format("analytics fail_game_{}_cp_{}\n", game, checkpoint),
+                                    Format("analytics fail_game_{}_lv_0_cp_{}\n", game, checkpoint)}) {
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+    }
+    return count;
+}
+
+// A counted fall is reported once. One left in mid-air, once it is sure to count, is a fall in the save all the same,
+// reported by the next start and by no start after it.
 TEST_F(TowerTest, AFallLeftInMidAirIsReported) {
     KeepBotsAway();
     for (const auto& [game, from] : {std::pair{kClimb, 6}, std::pair{kKelvaro, 8}}) {
@@ -900,27 +912,25 @@ TEST_F(TowerTest, AFallLeftInMidAirIsReported) {
         Enter(game);
         Play("wait 3");
         log += Play("log");
-        std::printf("%s\n", log.c_str());
-        EXPECT_THAT(log, HasSubstr(Format("fail_game_{}_cp_{}", game, from)));
+        EXPECT_EQ(FailReports(log, game, from), 2) << log;
+        // Killed again at once, before anything else happens.
+        Crash();
+        Enter(game);
+        Play("wait 3");
+        log = Play("log");
+        EXPECT_EQ(FailReports(log, game, from), 0) << log;
     }
-}
-
-// Counts the two fail reports of a checkpoint in what the services got since the last look.
-int FailReports(const std::string& log, int game, int checkpoint) {
-    int count = 0;
-    for (const std::string& line : {Format("analytics fail_game_{}_cp_{}\n", game, checkpoint),
-                                    Format("analytics fail_game_{}_lv_0_cp_{}\n", game, checkpoint)}) {
-        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
-    }
-    return count;
 }
 
 // A second drop that becomes sure while the popup of the first is open is left to the popup. If the popup closes
-// before it lands, the landing reports it; leaving instead, in the air, must report it all the same.
+// before it lands, the landing reports it; leaving instead, in the air, must report it all the same. Left in the air
+// while the popup is still open, it is the loss that the popup has reported already.
 TEST_F(TowerTest, ADropBegunUnderAnOpenPopupIsReportedWhenThePopupClosesBeforeItLands) {
     KeepBotsAway();
-    for (const bool leaves : {false, true}) {
-        SCOPED_TRACE(leaves ? "left in mid-air" : "landed");
+    enum Then { kLands, kLeaves, kLeavesUnderThePopup };
+    for (const Then then : {kLands, kLeaves, kLeavesUnderThePopup}) {
+        SCOPED_TRACE(then == kLands ? "landed" : then == kLeaves ? "left in mid-air" : "left in mid-air, popup open");
+        const bool leaves = then != kLands;
         constexpr int kFrom = 8;
         EnterAt(kKelvaro, kFrom);
         ASSERT_NO_FATAL_FAILURE(LandHalfwayDown());
@@ -937,8 +947,8 @@ TEST_F(TowerTest, ADropBegunUnderAnOpenPopupIsReportedWhenThePopupClosesBeforeIt
         m_game.hands.Stick({});
         ASSERT_EQ(State(), GameRunState::LOSE);
         ASSERT_EQ(Play("get user_map_3_tower_fell"), "1\n");
-        Play("tap Close");
-        ASSERT_EQ(State(), GameRunState::RUNNING);
+        if (then != kLeavesUnderThePopup) Play("tap Close");
+        ASSERT_EQ(State(), then == kLeavesUnderThePopup ? GameRunState::LOSE : GameRunState::RUNNING);
         ASSERT_FALSE(Tower().m_player->character->IsGrounded()) << "still in the air, at height " << Height();
         std::string log;
         if (leaves) {
@@ -950,7 +960,7 @@ TEST_F(TowerTest, ADropBegunUnderAnOpenPopupIsReportedWhenThePopupClosesBeforeIt
             ASSERT_TRUE(m_game.WaitUntil(10, [] { return State() == GameRunState::LOSE; }));
         }
         log += Play("log");
-        EXPECT_EQ(FailReports(log, kKelvaro, kFrom), 2) << log;
+        EXPECT_EQ(FailReports(log, kKelvaro, kFrom), then == kLeavesUnderThePopup ? 0 : 2) << log;
     }
 }
 
@@ -1054,6 +1064,59 @@ TEST_P(Towers, ADropThatTheJetpackInterruptsIsReportedOnceIfItLandsBelowAndNotIf
         EXPECT_EQ(FailReports(log, GetParam(), HighCheckpoint()), ontoTheLedge ? 0 : 2) << log;
         EXPECT_EQ(Fell(), ontoTheLedge ? "0\n" : "1\n");
     }
+}
+
+// A cracked pane breaks under whoever steps on it and a fading tile fades away soon after. Leaving in a drop over
+// either saves a spot on it, and the next start must not stand the player on ground that is gone a moment later.
+TEST_P(Towers, AStartAfterLeavingInADropOverGroundThatGivesWayIsOnGroundThatKeepsHolding) {
+    KeepBotsAway();
+    EnterAt(GetParam(), HighCheckpoint());
+    std::vector<std::pair<const char*, Vec3>> pieces;
+    if (!All<CustomBreak>().empty()) pieces.emplace_back("a cracked pane", All<CustomBreak>().front()->Position());
+    ASSERT_FALSE(All<CustomFade>().empty());
+    pieces.emplace_back("a fading tile", All<CustomFade>().front()->Position());
+    for (const auto& [what, piece] : pieces) {
+        SCOPED_TRACE(what);
+        EnterAt(GetParam(), HighCheckpoint());
+        Play("log");
+        Tower().m_player->SetCharacterPosition(piece + kUp * 2.0f);
+        Play("wait 0.2");
+        ASSERT_FALSE(Tower().m_player->character->IsGrounded());
+        ASSERT_EQ(Fell(), "1\n");
+        const Vec3 spot = SavedSpot();
+        ASSERT_LT(Distance(spot, piece), 0.5f) << "saved at " << spot.x << " " << spot.y << " " << spot.z;
+        std::string log = Play("log");
+        Crash();
+        Enter(GetParam());
+        Play("wait 4");
+        log += Play("log");
+        EXPECT_FALSE(Tower().m_player->isDead || Tower().m_player->m_isRespawning);
+        EXPECT_EQ(State(), GameRunState::RUNNING);
+        EXPECT_NEAR(Height(), spot.y, 1.5f) << "fell from the spot to " << Height();
+        EXPECT_LT(Distance(Flat(m_game.Player()->Position()), Flat(spot)), 8);
+        EXPECT_EQ(FailReports(log, GetParam(), HighCheckpoint()), 2) << "the one loss";
+        EXPECT_EQ(Tower().CurrentIndex(), HighCheckpoint());
+        EXPECT_EQ(Fell(), "1\n");
+    }
+}
+
+// The tower goes on while the home screen loads, and a drop may land in that second, with the popup opening behind
+// the loading screen. That loss belongs to the tower all the same, and is reported once.
+TEST_P(Towers, AFallThatLandsAsThePlayerHeadsHomeIsReportedOnceForItsTower) {
+    KeepBotsAway();
+    EnterAt(GetParam(), HighCheckpoint());
+    Play("log\n tap Pause");
+    ASSERT_TRUE(m_game.WaitUntil(3, [] { return Hands::CanReach("Home"); }));
+    Play("tap Home");
+    ASSERT_TRUE(m_game.WaitUntil(5, [] { return GameManager::MiniGameIndex() == -1; }));
+    ASSERT_NO_FATAL_FAILURE(LandHalfwayDown());
+    std::string log = Play("home\n log");
+    Enter(GetParam());
+    Play("wait 3");
+    log += Play("log");
+    EXPECT_EQ(FailReports(log, GetParam(), HighCheckpoint()), 2) << log;
+    EXPECT_THAT(log, testing::Not(HasSubstr("fail_game_-1")));
+    EXPECT_EQ(Fell(), "1\n");
 }
 
 // The floor switches' gate kills and their bridge spans a gap only for as long as a switch says, and a spot saved on

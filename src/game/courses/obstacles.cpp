@@ -33,6 +33,8 @@ void CustomBreak::SetWhole(bool whole) {
     m_collider->SetEnabled(whole);
 }
 
+bool GivesWay(const Object& ground) { return ground.Find<CustomBreak>() || ground.Find<CustomFade>(); }
+
 void CustomFade::OnZoneEnter(Collider& other) {
     if (!IsCharacter(other) || m_isFading) return;
     if (m_fadeAudio && other.HasTag(tags::kPlayer)) AudioManager::Instance->PlayShot(m_fadeAudio);

@@ -41,6 +41,9 @@ private:
     bool m_isFading = false;
 };
 
+/// Whether that ground gives way once a character stands on it, as a cracked pane or a fading tile does.
+bool GivesWay(const Object& ground);
+
 /// Turns a piece that characters ride or dodge, and keeps count of the angle for the bots' gates.
 class CustomDoRotate : public Component {
 public:

@@ -3,6 +3,7 @@
 #include "engine/character/character_actor.h"
 #include "engine/physics/queries.h"
 #include "game/ads/ads_adapter.h"
+#include "game/courses/obstacles.h"
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/tags.h"
 #include "game/startup/tracking_event.h"
@@ -22,6 +23,8 @@ constexpr float kFurthestStart = 8;
 constexpr float kStartGrain = 0.5f;
 
 bool Kills(const Object& what) { return what.HasTag(tags::kDeadZone) || what.HasTag(tags::kKillBlock); }
+// Ground that keeps a player who stands on it: it kills nobody, and it does not break or fade away underfoot.
+bool Holds(const Object& ground) { return !Kills(ground) && !GivesWay(ground); }
 
 }  // namespace
 
@@ -203,7 +206,7 @@ std::optional<Vec3> Tower_AIManager::StandingAt(Vec3 spot) const {
     const float radius = body.Width() / 2;
     const Object* self = &m_player->Self();
     const auto ground = physics::CastSphere(spot + kUp * (kStep + radius), radius, -kUp, 2 * kStep, {.ignore = self});
-    if (!ground || Kills(ground->collider->Self())) return std::nullopt;
+    if (!ground || !Holds(ground->collider->Self())) return std::nullopt;
     const Vec3 feet = spot + kUp * (kStep - ground->distance);
     // A little slimmer and higher than the body, so that the ground and a wall beside it leave room.
     const float slim = radius * 0.9f;
@@ -215,7 +218,12 @@ std::optional<Vec3> Tower_AIManager::StandingAt(Vec3 spot) const {
     return feet;
 }
 
-void Tower_AIManager::ShowPopup() { m_hcUI->SetGameEndState(GameRunState::LOSE, 0, m_currentCheckpointIndx); }
+// The tower reports its losses itself, under its own game id: the popup may open in the second that the home screen
+// takes to load, when no game is running any more.
+void Tower_AIManager::ShowPopup() {
+    if (m_hcUI->State() == GameRunState::RUNNING) TrackingEvent::LogFailMiniGame(m_mapId, 0, m_currentCheckpointIndx);
+    m_hcUI->Get<Tower_UIManager>().ShowReportedLoss();
+}
 
 void Tower_AIManager::SetCurrentCheckpointData(int index) {
     HC_AIManager::SetCurrentCheckpointData(index);
