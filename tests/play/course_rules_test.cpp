@@ -10,7 +10,9 @@
 #include "game/courses/tower.h"
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/data_controller.h"
+#include "game/modes/hide_and_seek/hide_manager.h"
 #include "game/modes/race/race_manager.h"
+#include "game/startup/game_manager.h"
 #include "support/play_test.h"
 
 namespace kv {
@@ -76,6 +78,41 @@ TEST_F(CourseRules, AModeEndsOnlyWhileItRuns) {
         EXPECT_EQ(screen.uiDeep->IsActive(), step.result == RUNNING);
         EXPECT_EQ(screen.m_winMenu->IsActive(), step.result == WIN);
         EXPECT_EQ(screen.m_loseMenu->IsActive(), step.result == LOSE);
+    }
+}
+
+// The mode plays on behind the loading screen for the second that the home screen takes to load, and whatever ends
+// in that second is reported under the mode's own game id.
+TEST_F(CourseRules, AnEndAsThePlayerHeadsHomeIsReportedForItsOwnGame) {
+    const auto screen = [](GameRunState state, int level, int cp) {
+        return [=] { First<GenericUIManager>().SetGameEndState(state, level, cp); };
+    };
+    const auto hideAndSeek = [] { return HunterSeeker_BaseGameManager::Current().CheckGameState(GameState::Playing); };
+    const struct {
+        int gameId;
+        const char* start;
+        std::function<bool()> ready;
+        std::function<void()> end;
+        const char* report;
+    } cases[] = {
+        {1, "", {}, screen(GameRunState::WIN, 0, 0), "complete_game_1_lv_0"},
+        {6, "tap \"Map 1\"", {}, screen(GameRunState::LOSE, 2, 3), "fail_game_6_lv_2_cp_3"},
+        {7, "", {}, screen(GameRunState::LOSE, 0, 0), "fail_game_7_lv_0_cp_0"},
+        {4, "", hideAndSeek, [] { HunterSeeker_BaseGameManager::Current().EndGame(true); }, "complete_game_4_lv_0_"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gameId);
+        Play(Format("restart\n device remote inter_ad_on_off false\n enter {}\n {}\n wait 1", c.gameId, c.start));
+        if (c.ready) {
+            ASSERT_TRUE(m_game.WaitUntil(30, c.ready));
+        }
+        Play("log\n tap Pause");
+        ASSERT_TRUE(m_game.WaitUntil(3, [] { return Hands::CanReach("Home"); }));
+        Play("tap Home");
+        ASSERT_TRUE(m_game.WaitUntil(5, [] { return GameManager::MiniGameIndex() == -1; }));
+        c.end();
+        const std::string log = Play("wait 3\n log");
+        EXPECT_THAT(log, AllOf(HasSubstr(c.report), Not(HasSubstr("_game_-1"))));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/modes/lava/lava_screen.h"
 #include "game/modes/race/race_manager.h"
 #include "game/modes/race/race_screen.h"
+#include "game/startup/game_manager.h"
 #include "support/play_test.h"
 
 namespace kv {
@@ -126,6 +127,25 @@ TEST_F(MapModes, AnIdlePlayerLosesToTheLavaAndOnlyAWholeAdRevives) {
     Play("wait 2.9");
     EXPECT_EQ(State(), GameRunState::RUNNING);
     WaitForLoss(5);
+}
+
+// The lava rises on behind the loading screen while the home screen loads, and may run out in that second. The map is
+// won all the same, and counted for the lava game, once: its bit and its count go together.
+TEST_F(MapModes, ALavaMapWonAsThePlayerHeadsHomeCountsForTheLavaGame) {
+    Play("device remote inter_ad_on_off false\n enter 5\n tap \"Map 1\"");
+    const auto due = [](float seconds) {
+        return [seconds] { return Timer::m_instance->m_isTimerOn && Timer::m_instance->m_currentTime < seconds; };
+    };
+    ASSERT_EQ(m_game.Autoplay(120, due(3.5f)), Outcome::Running);
+    Play("stick 0 0\n log\n tap Pause");
+    ASSERT_TRUE(m_game.WaitUntil(3, [] { return Hands::CanReach("Home"); }));
+    Play("tap Home");
+    ASSERT_TRUE(m_game.WaitUntil(5, [] { return GameManager::MiniGameIndex() == -1; }));
+    ASSERT_EQ(State(), GameRunState::RUNNING);
+    ASSERT_TRUE(due(1)());
+    EXPECT_EQ(Play("wait 3\n where"), "MainMenu\n");
+    EXPECT_THAT(Play("log"), testing::AllOf(HasSubstr("complete_game_5_lv_0"), testing::Not(HasSubstr("_game_-1"))));
+    EXPECT_EQ(Play("get lava_map_progress\n get user_map_5_checkpoint\n get user_map_-1_checkpoint"), "1\n1\nabsent\n");
 }
 
 TEST_F(MapModes, ThePilotOutlastsTheColourBots) {

@@ -7,7 +7,6 @@
 #include "game/characters/shield_component.h"
 #include "game/courses/course_manager.h"
 #include "game/home/home_ui_controller.h"
-#include "game/startup/game_manager.h"
 #include "game/startup/tracking_event.h"
 
 namespace kv {
@@ -52,7 +51,7 @@ void Parkour_UIManager::SummonJetpack() {
 }
 
 void Parkour_UIManager::GiveJetpack() {
-    TrackingEvent::LogAnalytics(Format("rw_game_{0}_buy_jetpack", GameManager::MiniGameIndex()));
+    TrackingEvent::LogAnalytics(Format("rw_game_{0}_buy_jetpack", GameId()));
     SetJetpackState(true);
     m_jetpackFill->SetFill(1);
     tween::FillTo(*m_jetpackFill, 0, m_jetpackDuration).SetEase(Ease::Linear).OnComplete(*this, [this] {
@@ -65,7 +64,7 @@ void Parkour_UIManager::Shield() {
 }
 
 void Parkour_UIManager::GiveShield() {
-    TrackingEvent::LogAnalytics(Format("rw_game_{0}_buy_shield", GameManager::MiniGameIndex()));
+    TrackingEvent::LogAnalytics(Format("rw_game_{0}_buy_shield", GameId()));
     _shieldDuration += kShieldSecondsPerAd;
     _shieldCurTimer += kShieldSecondsPerAd;
     shieldFiller->SetFill(_shieldCurTimer / _shieldDuration);

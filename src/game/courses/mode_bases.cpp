@@ -5,7 +5,6 @@
 #include "game/foundation/button_effect_logic.h"
 #include "game/foundation/data_controller.h"
 #include "game/home/home_ui_controller.h"
-#include "game/startup/game_manager.h"
 #include "game/startup/tracking_event.h"
 
 namespace kv {
@@ -22,9 +21,9 @@ void BaseUIManager::OnCreate() {
 void GenericUIManager::SetGameEndState(GameRunState state, int level, int cp) {
     if (!ShowEndState(state)) return;
     if (state == GameRunState::WIN) {
-        TrackingEvent::LogCompleteMiniGame(GameManager::MiniGameIndex(), level);
+        TrackingEvent::LogCompleteMiniGame(GameId(), level);
     } else {
-        TrackingEvent::LogFailMiniGame(GameManager::MiniGameIndex(), level, cp);
+        TrackingEvent::LogFailMiniGame(GameId(), level, cp);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "game/foundation/enums.h"
+#include "game/startup/game_manager.h"
 
 namespace kv {
 
@@ -10,8 +11,19 @@ class ButtonEffectLogic;
 
 enum class GameRunState { LOSE, WIN, RUNNING };
 
+/// A mode's scene takes its game id as it is made, and reports and stores under that id alone. The running game's id
+/// (`GameManager::MiniGameIndex()`) turns -1 as the player heads home, while the scene plays on for the second that
+/// the home screen takes to load: a race lost or a map won in that second is still this game's.
+class SceneGameId {
+public:
+    int GameId() const { return m_gameId; }
+
+private:
+    int m_gameId = GameManager::MiniGameIndex();
+};
+
 /// The base of every mode's manager.
-class BaseGameManager : public Component {
+class BaseGameManager : public Component, public SceneGameId {
 public:
     static inline Ref<BaseGameManager> Instance;
 
@@ -20,7 +32,7 @@ public:
 };
 
 /// The base of every mode's screen: its panels, and the pause button that opens the settings.
-class BaseUIManager : public Component {
+class BaseUIManager : public Component, public SceneGameId {
 public:
     static inline Ref<BaseUIManager> Instance;
 

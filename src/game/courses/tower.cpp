@@ -218,12 +218,7 @@ std::optional<Vec3> Tower_AIManager::StandingAt(Vec3 spot) const {
     return feet;
 }
 
-// The tower reports its losses itself, under its own game id: the popup may open in the second that the home screen
-// takes to load, when no game is running any more.
-void Tower_AIManager::ShowPopup() {
-    if (m_hcUI->State() == GameRunState::RUNNING) TrackingEvent::LogFailMiniGame(m_mapId, 0, m_currentCheckpointIndx);
-    m_hcUI->Get<Tower_UIManager>().ShowReportedLoss();
-}
+void Tower_AIManager::ShowPopup() { m_hcUI->SetGameEndState(GameRunState::LOSE, 0, m_currentCheckpointIndx); }
 
 void Tower_AIManager::SetCurrentCheckpointData(int index) {
     HC_AIManager::SetCurrentCheckpointData(index);

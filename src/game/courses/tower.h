@@ -28,9 +28,8 @@ struct TowerSave {
 ///   of that height or above the checkpoint, by the jetpack, a rope or a slap, it counts no more, and never did.
 /// - The save is the record, except while a drop counts: then it is lost, on the ground straight below the player (the
 ///   ground found before, or the bottom, while what is below kills), and not reported yet unless a popup is open.
-/// - A loss is reported once, by the tower under its own game id: a death as it happens; a fall as its popup opens,
-///   as a skip ends it in the air, or at the next start if the player left in the air. An open popup stands for what
-///   follows until it closes.
+/// - A loss is reported once: a death as it happens; a fall as its popup opens, as a skip ends it in the air, or at
+///   the next start if the player left in the air. An open popup stands for what follows until it closes.
 /// - A start after a loss is on the saved spot if the ground there holds the player now and keeps holding it (it does
 ///   not break or fade underfoot), with nothing that kills; else on the nearest ground that does, within a step of
 ///   that height; else at the tower's start.

@@ -8,7 +8,6 @@
 #include "game/modes/hide_and_seek/hide_player.h"
 #include "game/modes/hide_and_seek/hide_pool.h"
 #include "game/modes/hide_and_seek/hide_screen.h"
-#include "game/startup/game_manager.h"
 #include "game/startup/tracking_event.h"
 
 namespace kv {
@@ -144,7 +143,7 @@ void HunterSeeker_BaseGameManager::EndGame(bool isWin) {
         AudioManager::Instance->WinSound();
         m_player->OnWin();
         After(1, [this] { WinUI(); });
-        TrackingEvent::LogCompleteMiniGame(GameManager::MiniGameIndex(), 0, PlayerHides() ? "Seeker" : "Hunter");
+        TrackingEvent::LogCompleteMiniGame(GameId(), 0, PlayerHides() ? "Seeker" : "Hunter");
     } else {
         uiManager->Game_ShowEndGame(false);
     }

@@ -12,7 +12,6 @@
 #include "game/slap/glove_shelf.h"
 #include "game/slap/slap_action.h"
 #include "game/slap/slap_roster.h"
-#include "game/startup/game_manager.h"
 
 namespace kv {
 namespace {
@@ -99,7 +98,7 @@ void G4_AIManager::SetGameEndState(GameRunState state) {
     StopRoutines();
     uiManager->SetGameEndState(state, map, 0);
     m_lava->StopLavaScale();
-    if (state == GameRunState::WIN) CountMapWon(PrefData::LavaMapProgress, map, GameManager::MiniGameIndex());
+    if (state == GameRunState::WIN) CountMapWon(PrefData::LavaMapProgress, map, GameId());
 }
 
 void G4_AIManager::Revive() {

@@ -28,7 +28,7 @@ private:
 };
 
 /// Warns, then raises the lava. Whoever is still above it when the time is up has won.
-class G4_AIManager : public Component {
+class G4_AIManager : public Component, public SceneGameId {
 public:
     static inline Ref<G4_AIManager> m_instance;
 

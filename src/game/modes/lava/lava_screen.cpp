@@ -6,7 +6,6 @@
 #include "game/foundation/pref_data.h"
 #include "game/foundation/timer.h"
 #include "game/modes/lava/lava_manager.h"
-#include "game/startup/game_manager.h"
 #include "game/startup/tracking_event.h"
 
 namespace kv {
@@ -26,7 +25,7 @@ void G4_UIHome::StartMap(int index, const IndvidualMapData& map) {
     G4_AIManager::m_instance->GetMapData(map);
     m_game->SetActive(true);
     G4_AIManager::m_instance->Prepare();
-    TrackingEvent::LogStartMiniGame(GameManager::MiniGameIndex(), false, index);
+    TrackingEvent::LogStartMiniGame(G4_AIManager::m_instance->GameId(), false, index);
     AudioManager::Instance->ChangeBackgroundMusic(MusicType::Survival);
 }
 

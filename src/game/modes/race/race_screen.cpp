@@ -6,7 +6,6 @@
 #include "game/foundation/audio_manager.h"
 #include "game/foundation/data_controller.h"
 #include "game/modes/race/race_manager.h"
-#include "game/startup/game_manager.h"
 #include "game/startup/tracking_event.h"
 
 namespace kv {
@@ -50,7 +49,7 @@ void G10_UIHome::StartMap(int, const IndvidualMapData& map) {
     m_race->GetMapData(map);
     m_game->SetActive(true);
     m_race->Prepare();
-    TrackingEvent::LogStartMiniGame(GameManager::MiniGameIndex());
+    TrackingEvent::LogStartMiniGame(m_screen->GameId());
     AudioManager::Instance->ChangeBackgroundMusic(MusicType::Race);
 }
 

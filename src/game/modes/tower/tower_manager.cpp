@@ -11,7 +11,6 @@
 #include "game/slap/glove_shelf.h"
 #include "game/slap/slap_action.h"
 #include "game/slap/slap_roster.h"
-#include "game/startup/game_manager.h"
 #include "game/startup/tracking_event.h"
 
 namespace kv {
@@ -112,14 +111,13 @@ void Kelvaro_UIManager::OnCreate() {
 }
 
 void Kelvaro_UIManager::DropDynamite() {
-    TrackingEvent::LogAnalytics(Format("rw_game_{0}_buy_dynamite", GameManager::MiniGameIndex()));
+    TrackingEvent::LogAnalytics(Format("rw_game_{0}_buy_dynamite", GameId()));
     const PlayerRespawn& player = *m_hcAI->m_player;
     MinePool::Instance->Spawn(player.m_lastGroundPosition.value_or(player.Position()), kNoRotation);
 }
 
 void Kelvaro_UIManager::GrantReturn() {
-    TrackingEvent::LogAnalytics(
-        Format("rw_game_{0}_return_cp_{1}", GameManager::MiniGameIndex(), m_hcAI->CurrentIndex()));
+    TrackingEvent::LogAnalytics(Format("rw_game_{0}_return_cp_{1}", GameId(), m_hcAI->CurrentIndex()));
     Tower_UIManager::GrantReturn();
 }
 
