@@ -130,7 +130,7 @@ TEST_F(MapModes, AnIdlePlayerLosesToTheLavaAndOnlyAWholeAdRevives) {
 }
 
 // The lava rises on behind the loading screen while the home screen loads, and may run out in that second. The map is
-// won all the same, and counted for the lava game, once: its bit and its count go together.
+// won all the same, and counted for the lava game, once: its bit and its count go together, and its tile shows it.
 TEST_F(MapModes, ALavaMapWonAsThePlayerHeadsHomeCountsForTheLavaGame) {
     Play("device remote inter_ad_on_off false\n enter 5\n tap \"Map 1\"");
     const auto due = [](float seconds) {
@@ -146,6 +146,7 @@ TEST_F(MapModes, ALavaMapWonAsThePlayerHeadsHomeCountsForTheLavaGame) {
     EXPECT_EQ(Play("wait 3\n where"), "MainMenu\n");
     EXPECT_THAT(Play("log"), testing::AllOf(HasSubstr("complete_game_5_lv_0"), testing::Not(HasSubstr("_game_-1"))));
     EXPECT_EQ(Play("get lava_map_progress\n get user_map_5_checkpoint\n get user_map_-1_checkpoint"), "1\n1\nabsent\n");
+    EXPECT_THAT(Play("ui"), HasSubstr("Floor Is Lava 33.33%"));
 }
 
 TEST_F(MapModes, ThePilotOutlastsTheColourBots) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/core/component.h"
 
@@ -16,7 +17,7 @@ public:
 
     /// A scene asked for through `LoadScene` is running; the hub takes its loading overlay away.
     static inline Event<> onSceneLoaded;
-    /// The mode with this game id is being left; the hub refreshes its progress.
+    /// The mode with this game id has been left and its scene is gone; the hub refreshes its progress.
     static inline Event<int> onMiniGameLeft;
 
     /// The running mode's position in the mini-game list; -1 on the home screen.
@@ -34,7 +35,7 @@ public:
     bool TakeStartFlag() { return std::exchange(_startGame, false); }
 
 private:
-    Routine Load(std::string sceneName);
+    Routine Load(std::string sceneName, int leftGame);
 
     int miniGameIndex = -1;
     bool _startGame = true;
