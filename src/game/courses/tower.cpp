@@ -25,6 +25,8 @@ constexpr float kStartGrain = 0.5f;
 bool Kills(const Object& what) { return what.HasTag(tags::kDeadZone) || what.HasTag(tags::kKillBlock); }
 // Ground that keeps a player who stands on it: it kills nobody, and it does not break or fade away underfoot.
 bool Holds(const Object& ground) { return !Kills(ground) && !GivesWay(ground); }
+// What a player set down must keep clear of: what kills, and a trap that would go off under it and throw it.
+bool Harms(const Object& what) { return Kills(what) || what.HasTag(tags::kTrap); }
 
 }  // namespace
 
@@ -213,7 +215,7 @@ std::optional<Vec3> Tower_AIManager::StandingAt(Vec3 spot) const {
     const auto around = physics::OverlapCapsule(feet + kUp * (slim + 0.1f), feet + kUp * (body.Height() - slim), slim,
                                                 {.layers = LayerSet::All(), .triggers = true, .ignore = self});
     for (const Ref<Collider>& what : around) {
-        if (Kills(what->Self()) || (!what->IsTrigger() && !what->Character())) return std::nullopt;
+        if (Harms(what->Self()) || (!what->IsTrigger() && !what->Character())) return std::nullopt;
     }
     return feet;
 }
