@@ -1119,6 +1119,32 @@ TEST_P(Towers, AFallThatLandsAsThePlayerHeadsHomeIsReportedOnceForItsTower) {
     EXPECT_EQ(Fell(), "1\n");
 }
 
+// Only a running climb loses. A second fall that lands under the open popup of the first is the loss it reports
+// already, and a winner who is thrown off the top stays a winner: neither reports a loss.
+TEST_P(Towers, AFallThatLandsUnderTheOpenPopupOrAfterTheWinReportsNoFurtherLoss) {
+    KeepBotsAway();
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "after the win" : "under the open popup");
+        EnterAt(GetParam(), won ? Tower().LastIndex() - 1 : HighCheckpoint());
+        Play("log");
+        if (won) {
+            HopOnto(Tower().LastIndex());
+            ASSERT_EQ(State(), GameRunState::WIN);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(LandHalfwayDown());
+        }
+        const GameRunState before = State();
+        const int from = Tower().CurrentIndex();
+        // Down to the bottom from there, as a slap off the ledge would send it.
+        Tower().m_player->SetCharacterPosition(Tower().m_ogSpawnPos + kUp * 0.5f);
+        ASSERT_TRUE(m_game.WaitUntil(2, [] { return Tower().m_player->character->IsGrounded(); }));
+        Play("wait 0.5");
+        ASSERT_LT(Height(), HeightOf(from) - 2 * Tower().m_maxYDiff);
+        EXPECT_EQ(State(), before);
+        EXPECT_EQ(FailReports(Play("log"), GetParam(), from), won ? 0 : 2);
+    }
+}
+
 // The floor switches' gate kills and their bridge spans a gap only for as long as a switch says, and a spot saved on
 // either may be inside the gate or over the gap at the next start. That start is on ground that holds now, near the
 // spot and alive, and it neither hands out the way back nor costs it.
