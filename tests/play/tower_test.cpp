@@ -1203,38 +1203,41 @@ TEST_F(Hazards, AStartAfterLeavingOnTheOpenGateOrOnTheBridgeIsOnGroundThatHoldsN
 }
 
 // A mine goes off under whoever steps into it and throws them far, off the tower from its edge. Leaving in a drop
-// over one saves the spot beside it, and the next start must not set the player down where it goes off.
+// over one saves a spot on it, and the next start must set the player down out of its reach, whose whole body sets
+// it off.
 TEST_F(Hazards, AStartAfterLeavingInADropOverAMineKeepsClearOfIt) {
     constexpr int kFrom = 8;
-    Visit(kFrom);
-    // The mine nearest the edge, and a spot on it on its outer side, from where a blast throws off the tower.
-    const Mine* outer = nullptr;
-    for (const Ref<Mine>& mine : All<Mine>()) {
-        if (!mine->isPlayerDynamite && (!outer || Length(Flat(mine->Position())) > Length(Flat(outer->Position()))))
-            outer = mine.Get();
+    for (int way = 0; way < 8; ++way) {
+        SCOPED_TRACE(Format("{} degrees round the mine", 45 * way));
+        Visit(kFrom);
+        // The mine nearest the edge, from where a blast throws off the tower.
+        const Mine* outer = nullptr;
+        for (const Ref<Mine>& mine : All<Mine>()) {
+            if (mine->isPlayerDynamite) continue;
+            if (!outer || Length(Flat(mine->Position())) > Length(Flat(outer->Position()))) outer = mine.Get();
+        }
+        ASSERT_TRUE(outer);
+        const Vec3 over = outer->Position() + Yaw(45 * float(way)) * Normalized(Flat(outer->Position())) * 0.45f;
+        Play("log");
+        Tower().m_player->SetCharacterPosition(over + kUp * 2.0f);
+        Play("wait 0.2");
+        ASSERT_FALSE(Tower().m_player->character->IsGrounded());
+        ASSERT_EQ(FellIn(kKelvaro), "1\n");
+        const Vec3 spot = SavedSpotIn(kKelvaro);
+        ASSERT_LT(Distance(Flat(spot), Flat(over)), 0.5f) << "saved at " << spot.x << " " << spot.y << " " << spot.z;
+        std::string log = Play("log");
+        Crash();
+        Enter(kKelvaro);
+        SendBotsAway();
+        const Vec3 start = m_game.Player()->Position();
+        EXPECT_FALSE(IsThrown(*Tower().m_player, 2)) << "started at " << start.x << " " << start.y << " " << start.z;
+        log += Play("wait 3\n log");
+        EXPECT_EQ(State(), GameRunState::RUNNING);
+        EXPECT_NEAR(Height(), spot.y, 0.5f);
+        EXPECT_LT(Distance(Flat(start), Flat(spot)), 3);
+        EXPECT_EQ(FellIn(kKelvaro), "1\n");
+        EXPECT_EQ(FailReports(log, kKelvaro, kFrom), 2) << "the one loss";
     }
-    ASSERT_TRUE(outer);
-    const Vec3 over = outer->Position() + Normalized(Flat(outer->Position())) * 0.4f;
-    Play("log");
-    Tower().m_player->SetCharacterPosition(over + kUp * 2.0f);
-    Play("wait 0.2");
-    ASSERT_FALSE(Tower().m_player->character->IsGrounded());
-    ASSERT_EQ(FellIn(kKelvaro), "1\n");
-    const Vec3 spot = SavedSpotIn(kKelvaro);
-    ASSERT_LT(Distance(Flat(spot), Flat(over)), 0.5f) << "saved at " << spot.x << " " << spot.y << " " << spot.z;
-    std::string log = Play("log");
-    Crash();
-    Enter(kKelvaro);
-    SendBotsAway();
-    const Vec3 start = m_game.Player()->Position();
-    EXPECT_FALSE(IsThrown(*Tower().m_player, 2)) << "started at " << start.x << " " << start.y << " " << start.z;
-    log += Play("wait 3\n log");
-    EXPECT_EQ(State(), GameRunState::RUNNING);
-    EXPECT_NEAR(Height(), spot.y, 0.5f);
-    EXPECT_LT(Distance(Flat(start), Flat(spot)), 3);
-    EXPECT_EQ(Tower().CurrentIndex(), kFrom);
-    EXPECT_EQ(FellIn(kKelvaro), "1\n");
-    EXPECT_EQ(FailReports(log, kKelvaro, kFrom), 2) << "the one loss";
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ constexpr float kSpotSlack = 1;
 constexpr float kStep = 1;
 constexpr float kFurthestStart = 8;
 constexpr float kStartGrain = 0.5f;
+// Room kept round a start from what kills or throws.
+constexpr float kClearance = 0.2f;
 
 bool Kills(const Object& what) { return what.HasTag(tags::kDeadZone) || what.HasTag(tags::kKillBlock); }
 // Ground that keeps a player who stands on it: it kills nobody, and it does not break or fade away underfoot.
@@ -215,8 +217,14 @@ std::optional<Vec3> Tower_AIManager::StandingAt(Vec3 spot) const {
     const auto around = physics::OverlapCapsule(feet + kUp * (slim + 0.1f), feet + kUp * (body.Height() - slim), slim,
                                                 {.layers = LayerSet::All(), .triggers = true, .ignore = self});
     for (const Ref<Collider>& what : around) {
-        if (Harms(what->Self()) || (!what->IsTrigger() && !what->Character())) return std::nullopt;
+        if (!what->IsTrigger() && !what->Character()) return std::nullopt;
     }
+    // What kills or throws must be out of reach of the whole body, which sets a trap off with its full width, and of
+    // a little more, as the body settles.
+    const float wide = radius + kClearance;
+    const auto near = physics::OverlapCapsule(feet + kUp * wide, feet + kUp * (body.Height() - wide), wide,
+                                              {.layers = LayerSet::All(), .triggers = true, .ignore = self});
+    if (std::ranges::any_of(near, [](const Ref<Collider>& what) { return Harms(what->Self()); })) return std::nullopt;
     return feet;
 }
 
