@@ -4,6 +4,7 @@
 #include "engine/character/character_actor.h"
 #include "engine/character/state_controller.h"
 #include "engine/core/format.h"
+#include "engine/physics/queries.h"
 #include "game/bots/follow_waypoints.h"
 #include "game/bots/waypoint.h"
 #include "game/characters/shield_component.h"
@@ -1143,6 +1144,42 @@ TEST_P(Towers, AFallThatLandsUnderTheOpenPopupOrAfterTheWinReportsNoFurtherLoss)
         EXPECT_EQ(State(), before);
         EXPECT_EQ(FailReports(Play("log"), GetParam(), from), won ? 0 : 2);
     }
+}
+
+// A drop down the outside of the tower, close past a ledge, saves the spot beside it that the player's width would
+// land on: its rim. The next start must stand the player on the ledge, not hang it over the edge to slide off.
+TEST_P(Towers, AStartAfterLeavingInADropPastALedgeIsPlainlyOnIt) {
+    KeepBotsAway();
+    EnterAt(GetParam(), HighCheckpoint());
+    // The landing of a lower checkpoint, and its outer edge, found straight down.
+    const Vec3 landing = Tower().m_checkpointList[HighCheckpoint() - 3]->Position();
+    const Vec3 out = Normalized(Flat(landing));
+    const auto groundAt = [&](float reach) {
+        return physics::CastRay(landing + out * reach + kUp * 1.0f, -kUp, 2, {.ignore = &Tower().m_player->Self()});
+    };
+    float edge = 0;
+    while (groundAt(edge) && edge < 20) edge += 0.05f;
+    ASSERT_LT(edge, 20);
+    const Vec3 over = landing + out * (edge + 0.25f);
+    Play("log");
+    Tower().m_player->SetCharacterPosition(over + kUp * 2.0f);
+    Play("wait 0.2");
+    ASSERT_FALSE(Tower().m_player->character->IsGrounded());
+    ASSERT_EQ(Fell(), "1\n");
+    const Vec3 spot = SavedSpot();
+    ASSERT_LT(Distance(Flat(spot), Flat(over)), 0.1f) << "saved at " << spot.x << " " << spot.y << " " << spot.z;
+    std::string log = Play("log");
+    Crash();
+    Enter(GetParam());
+    log += Play("wait 4\n log");
+    const Vec3 start = m_game.Player()->Position();
+    EXPECT_EQ(State(), GameRunState::RUNNING);
+    EXPECT_NEAR(start.y, landing.y, 0.05f) << "at " << start.x << " " << start.y << " " << start.z;
+    EXPECT_TRUE(physics::CastRay(start + kUp * 0.5f, -kUp, 1, {.ignore = &Tower().m_player->Self()}))
+        << "the middle of the body is over the edge";
+    EXPECT_LT(Distance(Flat(start), Flat(spot)), 3);
+    EXPECT_EQ(Fell(), "1\n");
+    EXPECT_EQ(FailReports(log, GetParam(), HighCheckpoint()), 2) << "the one loss";
 }
 
 // The floor switches' gate kills and their bridge spans a gap only for as long as a switch says, and a spot saved on

@@ -21,6 +21,8 @@ constexpr float kSpotSlack = 1;
 constexpr float kStep = 1;
 constexpr float kFurthestStart = 8;
 constexpr float kStartGrain = 0.5f;
+// How far the ground under the middle of a start may lie from where its feet are.
+constexpr float kLevel = 0.05f;
 // Room kept round a start from what kills or throws.
 constexpr float kClearance = 0.2f;
 
@@ -212,6 +214,9 @@ std::optional<Vec3> Tower_AIManager::StandingAt(Vec3 spot) const {
     const auto ground = physics::CastSphere(spot + kUp * (kStep + radius), radius, -kUp, 2 * kStep, {.ignore = self});
     if (!ground || !Holds(ground->collider->Self())) return std::nullopt;
     const Vec3 feet = spot + kUp * (kStep - ground->distance);
+    // The ground under the middle of the body, and not only under its rim: set down over an edge, it slides off.
+    const auto under = physics::CastRay(spot + kUp * kStep, -kUp, 2 * kStep, {.ignore = self});
+    if (!under || !Holds(under->collider->Self()) || std::abs(under->point.y - feet.y) > kLevel) return std::nullopt;
     // A little slimmer and higher than the body, so that the ground and a wall beside it leave room.
     const float slim = radius * 0.9f;
     const auto around = physics::OverlapCapsule(feet + kUp * (slim + 0.1f), feet + kUp * (body.Height() - slim), slim,
