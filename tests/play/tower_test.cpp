@@ -4,6 +4,7 @@
 #include "engine/character/character_actor.h"
 #include "engine/character/state_controller.h"
 #include "engine/core/format.h"
+#include "engine/physics/queries.h"
 #include "game/bots/follow_waypoints.h"
 #include "game/bots/waypoint.h"
 #include "game/characters/shield_component.h"
@@ -1119,6 +1120,68 @@ TEST_P(Towers, AFallThatLandsAsThePlayerHeadsHomeIsReportedOnceForItsTower) {
     EXPECT_EQ(Fell(), "1\n");
 }
 
+// Only a running climb loses. A second fall that lands under the open popup of the first is the loss it reports
+// already, and a winner who is thrown off the top stays a winner: neither reports a loss.
+TEST_P(Towers, AFallThatLandsUnderTheOpenPopupOrAfterTheWinReportsNoFurtherLoss) {
+    KeepBotsAway();
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "after the win" : "under the open popup");
+        EnterAt(GetParam(), won ? Tower().LastIndex() - 1 : HighCheckpoint());
+        Play("log");
+        if (won) {
+            HopOnto(Tower().LastIndex());
+            ASSERT_EQ(State(), GameRunState::WIN);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(LandHalfwayDown());
+        }
+        const GameRunState before = State();
+        const int from = Tower().CurrentIndex();
+        // Down to the bottom from there, as a slap off the ledge would send it.
+        Tower().m_player->SetCharacterPosition(Tower().m_ogSpawnPos + kUp * 0.5f);
+        ASSERT_TRUE(m_game.WaitUntil(2, [] { return Tower().m_player->character->IsGrounded(); }));
+        Play("wait 0.5");
+        ASSERT_LT(Height(), HeightOf(from) - 2 * Tower().m_maxYDiff);
+        EXPECT_EQ(State(), before);
+        EXPECT_EQ(FailReports(Play("log"), GetParam(), from), won ? 0 : 2);
+    }
+}
+
+// A drop down the outside of the tower, close past a ledge, saves the spot beside it that the player's width would
+// land on: its rim. The next start must stand the player on the ledge, not hang it over the edge to slide off.
+TEST_P(Towers, AStartAfterLeavingInADropPastALedgeIsPlainlyOnIt) {
+    KeepBotsAway();
+    EnterAt(GetParam(), HighCheckpoint());
+    // The landing of a lower checkpoint, and its outer edge, found straight down.
+    const Vec3 landing = Tower().m_checkpointList[HighCheckpoint() - 3]->Position();
+    const Vec3 out = Normalized(Flat(landing));
+    const auto groundAt = [&](float reach) {
+        return physics::CastRay(landing + out * reach + kUp * 1.0f, -kUp, 2, {.ignore = &Tower().m_player->Self()});
+    };
+    float edge = 0;
+    while (groundAt(edge) && edge < 20) edge += 0.05f;
+    ASSERT_LT(edge, 20);
+    const Vec3 over = landing + out * (edge + 0.25f);
+    Play("log");
+    Tower().m_player->SetCharacterPosition(over + kUp * 2.0f);
+    Play("wait 0.2");
+    ASSERT_FALSE(Tower().m_player->character->IsGrounded());
+    ASSERT_EQ(Fell(), "1\n");
+    const Vec3 spot = SavedSpot();
+    ASSERT_LT(Distance(Flat(spot), Flat(over)), 0.1f) << "saved at " << spot.x << " " << spot.y << " " << spot.z;
+    std::string log = Play("log");
+    Crash();
+    Enter(GetParam());
+    log += Play("wait 4\n log");
+    const Vec3 start = m_game.Player()->Position();
+    EXPECT_EQ(State(), GameRunState::RUNNING);
+    EXPECT_NEAR(start.y, landing.y, 0.05f) << "at " << start.x << " " << start.y << " " << start.z;
+    EXPECT_TRUE(physics::CastRay(start + kUp * 0.5f, -kUp, 1, {.ignore = &Tower().m_player->Self()}))
+        << "the middle of the body is over the edge";
+    EXPECT_LT(Distance(Flat(start), Flat(spot)), 3);
+    EXPECT_EQ(Fell(), "1\n");
+    EXPECT_EQ(FailReports(log, GetParam(), HighCheckpoint()), 2) << "the one loss";
+}
+
 // The floor switches' gate kills and their bridge spans a gap only for as long as a switch says, and a spot saved on
 // either may be inside the gate or over the gap at the next start. That start is on ground that holds now, near the
 // spot and alive, and it neither hands out the way back nor costs it.
@@ -1173,6 +1236,44 @@ TEST_F(Hazards, AStartAfterLeavingOnTheOpenGateOrOnTheBridgeIsOnGroundThatHoldsN
             EXPECT_EQ(FellIn(kKelvaro), "1\n");
             EXPECT_EQ(FailReports(log, kKelvaro, kFrom), 2) << "the one loss";
         }
+    }
+}
+
+// A mine goes off under whoever steps into it and throws them far, off the tower from its edge. Leaving in a drop
+// over one saves a spot on it, and the next start must set the player down out of its reach, whose whole body sets
+// it off.
+TEST_F(Hazards, AStartAfterLeavingInADropOverAMineKeepsClearOfIt) {
+    constexpr int kFrom = 8;
+    for (int way = 0; way < 8; ++way) {
+        SCOPED_TRACE(Format("{} degrees round the mine", 45 * way));
+        Visit(kFrom);
+        // The mine nearest the edge, from where a blast throws off the tower.
+        const Mine* outer = nullptr;
+        for (const Ref<Mine>& mine : All<Mine>()) {
+            if (mine->isPlayerDynamite) continue;
+            if (!outer || Length(Flat(mine->Position())) > Length(Flat(outer->Position()))) outer = mine.Get();
+        }
+        ASSERT_TRUE(outer);
+        const Vec3 over = outer->Position() + Yaw(45 * float(way)) * Normalized(Flat(outer->Position())) * 0.45f;
+        Play("log");
+        Tower().m_player->SetCharacterPosition(over + kUp * 2.0f);
+        Play("wait 0.2");
+        ASSERT_FALSE(Tower().m_player->character->IsGrounded());
+        ASSERT_EQ(FellIn(kKelvaro), "1\n");
+        const Vec3 spot = SavedSpotIn(kKelvaro);
+        ASSERT_LT(Distance(Flat(spot), Flat(over)), 0.5f) << "saved at " << spot.x << " " << spot.y << " " << spot.z;
+        std::string log = Play("log");
+        Crash();
+        Enter(kKelvaro);
+        SendBotsAway();
+        const Vec3 start = m_game.Player()->Position();
+        EXPECT_FALSE(IsThrown(*Tower().m_player, 2)) << "started at " << start.x << " " << start.y << " " << start.z;
+        log += Play("wait 3\n log");
+        EXPECT_EQ(State(), GameRunState::RUNNING);
+        EXPECT_NEAR(Height(), spot.y, 0.5f);
+        EXPECT_LT(Distance(Flat(start), Flat(spot)), 3);
+        EXPECT_EQ(FellIn(kKelvaro), "1\n");
+        EXPECT_EQ(FailReports(log, kKelvaro, kFrom), 2) << "the one loss";
     }
 }
 

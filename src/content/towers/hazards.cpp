@@ -4,6 +4,7 @@
 #include "engine/render/mesh_view.h"
 #include "engine/ui/world_label.h"
 #include "game/courses/obstacles.h"
+#include "game/foundation/tags.h"
 #include "game/modes/tower/mine.h"
 #include "game/modes/tower/red_light.h"
 #include "game/modes/tower/rope.h"
@@ -26,6 +27,7 @@ void Floor(CourseKit& course, float width, float length, Color color) {
 void WireMine(Object& root, const MeshPtr& body, float lampHeight) {
     static const MeshPtr kLamp = BallMesh(0.22f);
     root.name = "Mine";
+    root.tag = tags::kTrap;
     root.Add<MeshView>(body);
     auto& mine = root.Add<Mine>();
     mine.red = AddMesh(root, kLamp, kUp * lampHeight, kNoRotation, {.color = kDanger, .glow = 1}).Self();

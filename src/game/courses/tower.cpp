@@ -21,10 +21,16 @@ constexpr float kSpotSlack = 1;
 constexpr float kStep = 1;
 constexpr float kFurthestStart = 8;
 constexpr float kStartGrain = 0.5f;
+// How far the ground under the middle of a start may lie from where its feet are.
+constexpr float kLevel = 0.05f;
+// Room kept round a start from what kills or throws.
+constexpr float kClearance = 0.2f;
 
 bool Kills(const Object& what) { return what.HasTag(tags::kDeadZone) || what.HasTag(tags::kKillBlock); }
 // Ground that keeps a player who stands on it: it kills nobody, and it does not break or fade away underfoot.
 bool Holds(const Object& ground) { return !Kills(ground) && !GivesWay(ground); }
+// What a player set down must keep clear of: what kills, and a trap that would go off under it and throw it.
+bool Harms(const Object& what) { return Kills(what) || what.HasTag(tags::kTrap); }
 
 }  // namespace
 
@@ -208,13 +214,22 @@ std::optional<Vec3> Tower_AIManager::StandingAt(Vec3 spot) const {
     const auto ground = physics::CastSphere(spot + kUp * (kStep + radius), radius, -kUp, 2 * kStep, {.ignore = self});
     if (!ground || !Holds(ground->collider->Self())) return std::nullopt;
     const Vec3 feet = spot + kUp * (kStep - ground->distance);
+    // The ground under the middle of the body, and not only under its rim: set down over an edge, it slides off.
+    const auto under = physics::CastRay(spot + kUp * kStep, -kUp, 2 * kStep, {.ignore = self});
+    if (!under || !Holds(under->collider->Self()) || std::abs(under->point.y - feet.y) > kLevel) return std::nullopt;
     // A little slimmer and higher than the body, so that the ground and a wall beside it leave room.
     const float slim = radius * 0.9f;
     const auto around = physics::OverlapCapsule(feet + kUp * (slim + 0.1f), feet + kUp * (body.Height() - slim), slim,
                                                 {.layers = LayerSet::All(), .triggers = true, .ignore = self});
     for (const Ref<Collider>& what : around) {
-        if (Kills(what->Self()) || (!what->IsTrigger() && !what->Character())) return std::nullopt;
+        if (!what->IsTrigger() && !what->Character()) return std::nullopt;
     }
+    // What kills or throws must be out of reach of the whole body, which sets a trap off with its full width, and of
+    // a little more, as the body settles.
+    const float wide = radius + kClearance;
+    const auto near = physics::OverlapCapsule(feet + kUp * wide, feet + kUp * (body.Height() - wide), wide,
+                                              {.layers = LayerSet::All(), .triggers = true, .ignore = self});
+    if (std::ranges::any_of(near, [](const Ref<Collider>& what) { return Harms(what->Self()); })) return std::nullopt;
     return feet;
 }
 

@@ -8,6 +8,7 @@ inline constexpr char kBot[] = "AI";
 inline constexpr char kKillBlock[] = "KillBlock";  ///< kills unless the shield is on
 inline constexpr char kDeadZone[] = "DeadZone";    ///< always kills
 inline constexpr char kJumpBlock[] = "JumpBlock";  ///< bots jump over it
+inline constexpr char kTrap[] = "Trap";            ///< goes off under whoever steps in, and throws them
 inline constexpr char kAttackCollider[] = "AttackCollider";
 inline constexpr char kLaserDoor[] = "LazeDoor";
 inline constexpr char kBrainrot[] = "Brainrot";
