@@ -151,6 +151,17 @@ struct Towers : TowerTest, testing::WithParamInterface<int> {
         }));
         m_game.hands.Stick({});
     }
+    /// Walks off the ledge and falls until a metre past where the drop is sure to count.
+    void DropPastTheSureMoment(Vec3 ledge) {
+        ASSERT_NO_FATAL_FAILURE(WalkOff());
+        ASSERT_TRUE(m_game.WaitUntil(3, [&] { return Height() < ledge.y - Tower().m_maxYDiff - 1; }));
+    }
+    /// Buys the jetpack through its ad and holds its button.
+    void HoldTheJetpack() {
+        m_game.hands.Tap("Jetpack");
+        ASSERT_TRUE(m_game.WaitUntil(8, [] { return Hands::CanReach("Jet Pack"); }));
+        m_game.hands.Hold("Jet Pack");
+    }
     /// With the jetpack held, straight up until above the ledge, then over it; lets go of both.
     bool FlyOnto(Vec3 ledge) {
         const auto& controller = Tower().m_player->Get<StateController>();
@@ -516,14 +527,11 @@ TEST_P(Towers, AJetpackThatLiftsThePlayerOutOfAFallLeavesTheSaveAsBeforeIt) {
         ASSERT_EQ(fellBefore, fellFirst ? "1\n" : "0\n");
         const Vec3 ledge = m_game.Player()->Position();
 
-        ASSERT_NO_FATAL_FAILURE(WalkOff());
-        ASSERT_TRUE(m_game.WaitUntil(3, [&] { return Height() < ledge.y - Tower().m_maxYDiff - 1; }));
+        ASSERT_NO_FATAL_FAILURE(DropPastTheSureMoment(ledge));
         EXPECT_EQ(Fell(), "1\n") << "a drop that is sure to count";
         EXPECT_LT(SavedSpot().y, 1) << "the ground below";
 
-        m_game.hands.Tap("Jetpack");
-        ASSERT_TRUE(m_game.WaitUntil(8, [] { return Hands::CanReach("Jet Pack"); }));
-        m_game.hands.Hold("Jet Pack");
+        ASSERT_NO_FATAL_FAILURE(HoldTheJetpack());
         Play("wait 0.3");
         ASSERT_LT(Height(), ledge.y - Tower().m_maxYDiff);
         EXPECT_EQ(Fell(), "1\n") << "flying far below the checkpoint, the player has not got back";
@@ -733,12 +741,9 @@ TEST_P(Towers, LeavingInFlightAboveTheCheckpointAfterAJetpackRescueKeepsTheCheck
         SCOPED_TRACE(killed ? "killed" : "left");
         EnterAt(GetParam(), HighCheckpoint());
         const Vec3 ledge = m_game.Player()->Position();
-        ASSERT_NO_FATAL_FAILURE(WalkOff());
-        ASSERT_TRUE(m_game.WaitUntil(3, [&] { return Height() < ledge.y - Tower().m_maxYDiff - 1; }));
+        ASSERT_NO_FATAL_FAILURE(DropPastTheSureMoment(ledge));
         ASSERT_EQ(Fell(), "1\n");
-        m_game.hands.Tap("Jetpack");
-        ASSERT_TRUE(m_game.WaitUntil(8, [] { return Hands::CanReach("Jet Pack"); }));
-        m_game.hands.Hold("Jet Pack");
+        ASSERT_NO_FATAL_FAILURE(HoldTheJetpack());
         // Straight up, beside the tower, to a few metres above the checkpoint, and hovering there.
         ASSERT_TRUE(m_game.WaitUntil(20, [&] { return Height() > ledge.y + 3; }));
         Play("wait 0.5");
@@ -1045,11 +1050,8 @@ TEST_P(Towers, ADropThatTheJetpackInterruptsIsReportedOnceIfItLandsBelowAndNotIf
         const Vec3 ledge = m_game.Player()->Position();
         const float sure = ledge.y - Tower().m_maxYDiff;
         Play("log");
-        ASSERT_NO_FATAL_FAILURE(WalkOff());
-        ASSERT_TRUE(m_game.WaitUntil(3, [&] { return Height() < sure - 1; }));
-        m_game.hands.Tap("Jetpack");
-        ASSERT_TRUE(m_game.WaitUntil(8, [] { return Hands::CanReach("Jet Pack"); }));
-        m_game.hands.Hold("Jet Pack");
+        ASSERT_NO_FATAL_FAILURE(DropPastTheSureMoment(ledge));
+        ASSERT_NO_FATAL_FAILURE(HoldTheJetpack());
         ASSERT_TRUE(m_game.WaitUntil(20, [&] { return Height() > sure + 1; })) << "flown to height " << Height();
         if (ontoTheLedge) {
             ASSERT_TRUE(FlyOnto(ledge)) << "flown to height " << Height();
